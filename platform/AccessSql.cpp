@@ -179,6 +179,7 @@ void ColumnDefinition(std::vector<TToken>& def) {
       while (j < def.size() && !IsP(def[j], ')')) ++j;
       if (j < def.size()) ++j;
     }
+    if (i > 0 && def[i - 1].Kind == TTok::Space) --i;
     def.erase(def.begin() + long(i), def.begin() + long(j));
     if (typeAt != std::string::npos && typeAt < i)
       def[typeAt].Text = "INTEGER";
@@ -247,6 +248,25 @@ void RewriteDefinitions(std::vector<TToken>& toks) {
   }
 }
 
+// Access's function IsNull(x) is SQLite's operator: ((x) IS NULL).
+void RewriteIsNull(std::vector<TToken>& toks) {
+  for (size_t i = 0; i < toks.size(); ++i) {
+    if (!Is(toks[i], "isnull")) continue;
+    size_t open = i + 1;
+    while (open < toks.size() && toks[open].Kind == TTok::Space) ++open;
+    if (open >= toks.size() || !IsP(toks[open], '(')) continue;
+    int depth = 0;
+    size_t close = open;
+    for (; close < toks.size(); ++close) {
+      if (IsP(toks[close], '(')) ++depth;
+      if (IsP(toks[close], ')') && --depth == 0) break;
+    }
+    if (close >= toks.size()) continue;  // unbalanced: SQLite reports it
+    toks.insert(toks.begin() + long(close) + 1, {TTok::Word, " IS NULL)"});
+    toks[i] = {TTok::Punct, "("};
+  }
+}
+
 }  // namespace
 
 TAccessStatement TranslateAccessSql(const std::string& AccessSql) {
@@ -254,6 +274,7 @@ TAccessStatement TranslateAccessSql(const std::string& AccessSql) {
   std::vector<TToken> toks = Tokenize(AccessSql);
   if (MatchSheetImport(toks, st)) return st;
   RewriteDefinitions(toks);
+  RewriteIsNull(toks);
   std::string out;
   out.reserve(AccessSql.size() + 16);
   for (const TToken& t : toks) out += t.Kind == TTok::Bracket ? QuoteIdent(t.Text) : t.Text;

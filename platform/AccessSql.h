@@ -1,6 +1,7 @@
 // The Access (Jet) SQL that the tool sends, made fit for SQLite: bracketed identifiers
 // (with "]]" for a "]") become double-quoted ones, Access column types become SQLite
-// affinities, IDENTITY(1,1) keys become auto-numbered integer keys, and the spreadsheet
+// affinities, IDENTITY(1,1) keys become auto-numbered integer keys, the function IsNull(x)
+// becomes the test ((x) IS NULL), and the spreadsheet
 // driver's bulk read "SELECT * INTO T FROM [excel 8.0;database=F;].[S$]" is recognised
 // so that the connection reads sheet S of workbook F into a new table T itself.
 #pragma once

@@ -48,7 +48,7 @@ void WriteCompoundFile(const std::string& Path, const std::string& StreamName, c
   }
   ok = gsf_output_close(child.get()) && ok;
   ok = gsf_output_close(GSF_OUTPUT(ole.get())) && ok;
-  ok = gsf_output_close(sink.get()) && ok;
+  if (!gsf_output_is_closed(sink.get())) ok = gsf_output_close(sink.get()) && ok;
   if (!ok) {
     const GError* e = gsf_output_error(sink.get());
     Fail(Path, std::string("cannot be written: ") + (e && e->message ? e->message : "write error"));

@@ -176,13 +176,6 @@ TConnectionParams TConnectionParams::Parse(const std::string& ConnectionString) 
 
 // ---- TSqliteConnection
 
-namespace {
-// Access's IsNull(x): True (-1 in Access, 1 here) when x is NULL.
-void IsNullFunc(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  sqlite3_result_int(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? 1 : 0);
-}
-}  // namespace
-
 TSqliteConnection::~TSqliteConnection() {
   try {
     Close();
@@ -201,8 +194,6 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> guard(db, &sqlite3_close_v2);
   if (rc != SQLITE_OK) RaiseSqliteError(db, rc, p.DataSource);
   sqlite3_busy_timeout(db, 0);
-  sqlite3_create_function(db, "IsNull", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, IsNullFunc, nullptr,
-                          nullptr);
   const char* setup = p.Exclusive
                           ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT;"
                           : "SELECT count(*) FROM sqlite_master;";
