@@ -40,17 +40,20 @@ TEST(Variant, ConversionTable) {
 }
 
 TEST(Variant, TypesAndEquality) {
-  EXPECT_TRUE(Variant().IsEmpty());
-  EXPECT_TRUE(Variant::Null().IsNull());
-  EXPECT_TRUE(Variant::Null().IsEmptyOrNull());
-  EXPECT_TRUE(Variant::FromCurrency(1).IsNumeric());
-  EXPECT_FALSE(Variant("1").IsNumeric());
-  EXPECT_EQ(Variant::FromDateTime(45000.5).Type(), TVarType::DateTime);
-  EXPECT_TRUE(Variant(int32_t(3)) == Variant(3.0));
-  EXPECT_TRUE(Variant("abc") == Variant("abc"));
-  EXPECT_FALSE(Variant::Null() == Variant());
-  EXPECT_FALSE(Variant::Null() == Variant(int32_t(0)));
-  EXPECT_THROW(Variant("abc").AsDouble(), Exception);
+  const Variant empty, null = Variant::Null(), cur = Variant::FromCurrency(1);
+  const Variant text1("1"), abc("abc"), three(int32_t(3)), threeD(3.0), zero(int32_t(0));
+  const Variant date = Variant::FromDateTime(45000.5);
+  EXPECT_TRUE(empty.IsEmpty());
+  EXPECT_TRUE(null.IsNull());
+  EXPECT_TRUE(null.IsEmptyOrNull());
+  EXPECT_TRUE(cur.IsNumeric());
+  EXPECT_FALSE(text1.IsNumeric());
+  EXPECT_EQ(date.Type(), TVarType::DateTime);
+  EXPECT_TRUE(three == threeD);
+  EXPECT_TRUE(abc == Variant("abc"));
+  EXPECT_FALSE(null == empty);
+  EXPECT_FALSE(null == zero);
+  EXPECT_THROW(abc.AsDouble(), Exception);
 }
 
 }  // namespace
