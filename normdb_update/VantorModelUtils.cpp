@@ -1,9 +1,7 @@
 #include "VantorModelUtils.h"
 
+#include "OrmixEngineUtils.h"
 #include "SysUtils.h"
-
-// The default engine of the engine client (empty file name: the default library).
-Ref<IOrmixEngine> GetOrmixEngine(const std::string& FileName);
 
 namespace {
 
@@ -86,19 +84,11 @@ Ref<IOrmixTable> GetModelTable(IOrmixModel* Model, const std::string& TableName,
 
 void CopyMissingRecords(IOrmixTable* Source, IOrmixTable* Target) {
   if (!Source) return;
-  // The copy keeps the source's identifier (through the target's key field): a copy
-  // numbered anew could take the identifier of a source record still to come, which
-  // would then be skipped as present.
-  std::string key;
-  Ref<IOrmixFieldSchemas> fields = Target->GetSchema()->GetFieldSchemas();
-  for (int32_t i = 0; i < fields->GetCount() && key.empty(); ++i)
-    if (Ref<IOrmixFieldSchema> f = fields->GetItem(i); f && !f->IsDataField()) key = f->GetName();
   for (int32_t i = 0; i < Source->GetRecordCount(); ++i) {
     Ref<IOrmixRecord> record = Source->GetRecord(i);
     if (Target->FindByID(record->GetID())) continue;
     Ref<IOrmixRecord> copy = Target->NewRecord();
     copy->Assign(record.get());
-    if (!key.empty()) copy->SetAsInteger(key, record->GetID());
     Target->AddRecord(copy.get());
   }
 }

@@ -239,10 +239,8 @@ inline Variant TRecord::GetAsVariant(const std::string& F) {
 inline void TRecord::Assign(IOrmixRecord* Source) {
   auto* src = static_cast<TRecord*>(Source);
   TFields& mine = FTable->Fields();
-  for (auto& f : mine.FItems) {
-    if (f->FKind == ofkKeyField) continue;
+  for (auto& f : mine.FItems)  // the key field too, as the engine does
     if (src->FTable->Fields().IndexOf(f->FName) >= 0) Set(f->FName, src->Get(f->FName));
-  }
 }
 
 class TTables : public TInterfacedObject<IOrmixTables> {

@@ -3,49 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeEngine.h"
+#include "OrmixEngineUtils.h"
+#include "TestTempDir.h"
 #include "VantorModelUtils.h"
 
 using fake::TTable;
-
-namespace {
-
-// The default engine the model routines reach: records what they ask of it.
-class TFakeEngine : public TInterfacedObject<IOrmixEngine, IOrmixModelLoader, IOrmixModelSaver> {
- public:
-  Ref<IOrmixModel> CreateModel(int32_t Options, IInterface* Owner) override {
-    Log += Format("CreateModel(%d,%s);", Options, Owner ? "owner" : "nil");
-    return Ref<IOrmixModel>(new fake::TModel);
-  }
-  Ref<IOrmixTable> CreateTable(IInterface*, int32_t, int32_t) override { return nullptr; }
-  Ref<IOrmixModelLoader> GetModelLoader() override { return this; }
-  Ref<IOrmixModelSaver> GetModelSaver() override { return this; }
-  Ref<IOrmixParserProvider> GetParserProvider() override { return nullptr; }
-  std::string GetVersion() override { return "1.0"; }
-  std::string GetName() override { return "fake"; }
-  int32_t GetBuild() override { return 1; }
-  int32_t GetLastError() override { return 0; }
-  void LoadFromFile(const std::string& FileName, IOrmixModel* Model, uint8_t Mode) override {
-    Log += Format("Load(%s,%d);", FileName, int(Mode));
-    if (FileName == "broken.ormix") throw Exception("not a model file");
-    Model->SetState(LoaderState);
-  }
-  void SaveToFile(const std::string& FileName, IOrmixModel* Model, int32_t Options, int32_t Version) override {
-    Log += Format("Save(%s,%s,%d,%d);", FileName, Model == Saved ? "model" : "other", Options, Version);
-  }
-  std::string Log;
-  uint8_t LoaderState = osEditing;
-  IOrmixModel* Saved = nullptr;
-};
-
-Ref<TFakeEngine> gEngine;
-
-}  // namespace
-
-// The engine client's entry, as the tool sees it.
-Ref<IOrmixEngine> GetOrmixEngine(const std::string& FileName) {
-  if (!FileName.empty() || !gEngine) throw Exception("no engine");
-  return gEngine.get();
-}
 
 TEST(ModelUtils, CreateTableTextsByteForByte) {
   struct TCase {
@@ -84,25 +46,60 @@ TEST(ModelUtils, CreateTableTextsByteForByte) {
 }
 
 TEST(ModelUtils, ModelFilesGoThroughTheDefaultEngine) {
-  gEngine = new TFakeEngine;
-  Ref<IOrmixModel> m;
-  Ref<IOrmixModel> r = OpenModelFile("/x/指引库.ormix", 0, m);
-  EXPECT_EQ(r, m);
-  EXPECT_EQ(m->GetState(), osReady);
-  EXPECT_EQ(gEngine->Log, "CreateModel(0,nil);Load(/x/指引库.ormix,0);");
-  EXPECT_EQ(static_cast<fake::TModel*>(m.get())->FSetStateCalls, 2);  // loader, then ours
-  gEngine->LoaderState = osReady;
-  OpenModelFile("a.ormix", 0, m);
-  EXPECT_EQ(static_cast<fake::TModel*>(m.get())->FSetStateCalls, 1);  // already ready: left alone
-  EXPECT_THROW(OpenModelFile("broken.ormix", 0, m), Exception);
+  TTempDir dir;
+  const std::string path = (dir / "自定义批量换算.ORMIX").string();
+  {
+    Ref<IOrmixModel> m = GetOrmixEngine("")->CreateModel(0, nullptr);
+    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable("LMMDetail");
+    AddTableField(t.get(), ofkKeyField, "ID", oftInteger);
+    AddTableField(t.get(), ofkDataField, "Name", oftString);
+    t->SetState(osReady);
+    Ref<IOrmixRecord> r = t->NewRecord();
+    r->SetAsString("Name", "甲");
+    t->AddRecord(r.get());
+    SaveModelToFile(m.get(), path);
+  }
+  Ref<IOrmixModel> loaded;
+  Ref<IOrmixModel> same = OpenModelFile(path, 0, loaded);
+  EXPECT_EQ(same, loaded);
+  EXPECT_EQ(loaded->GetState(), osReady);
+  Ref<IOrmixTable> t;
+  ASSERT_TRUE(GetModelTable(loaded.get(), "LMMDetail", t));
+  ASSERT_EQ(t->GetRecordCount(), 1);
+  EXPECT_EQ(t->GetRecord(0)->GetAsString("Name"), "甲");
+  EXPECT_THROW(OpenModelFile((dir / "missing.ormix").string(), 0, loaded), Exception);
+}
 
-  gEngine->Log.clear();
-  gEngine->Saved = m.get();
-  SaveModelToFile(m.get(), "/r/NormItemCalc.ORMIX");
-  EXPECT_EQ(gEngine->Log, "Save(/r/NormItemCalc.ORMIX,model,1,1);");
-  m = nullptr;
-  r = nullptr;
-  gEngine = nullptr;
+TEST(ModelUtils, CopyMissingRecordsAddsOnlyUnknownIdentifiers) {
+  auto make = [] {
+    Ref<IOrmixTable> t = GetOrmixEngine("")->CreateTable(nullptr, 0, 0);
+    AddTableField(t.get(), ofkKeyField, "ID", oftInteger);
+    AddTableField(t.get(), ofkDataField, "Name", oftString);
+    t->SetState(osReady);
+    return t;
+  };
+  auto add = [](IOrmixTable* t, int id, const char* name) {
+    Ref<IOrmixRecord> r = t->NewRecord();
+    r->SetAsInteger("ID", id);
+    r->SetAsString("Name", name);
+    t->AddRecord(r.get());
+  };
+  Ref<IOrmixTable> src = make(), dst = make();
+  add(src.get(), 1, "a");
+  add(src.get(), 2, "b");
+  add(src.get(), 3, "c");
+  add(dst.get(), 2, "kept");
+  CopyMissingRecords(src.get(), dst.get());
+  ASSERT_EQ(dst->GetRecordCount(), 3);
+  ASSERT_TRUE(dst->FindByID(1));
+  EXPECT_EQ(dst->FindByID(1)->GetAsString("Name"), "a");
+  EXPECT_EQ(dst->FindByID(2)->GetAsString("Name"), "kept");
+  ASSERT_TRUE(dst->FindByID(3));
+  EXPECT_EQ(dst->FindByID(3)->GetAsString("Name"), "c");
+  CopyMissingRecords(src.get(), dst.get());  // all present now: nothing added
+  EXPECT_EQ(dst->GetRecordCount(), 3);
+  CopyMissingRecords(nullptr, dst.get());
+  EXPECT_EQ(dst->GetRecordCount(), 3);
 }
 
 TEST(ModelUtils, GetModelTableFindsByNameOrGivesNil) {
@@ -114,30 +111,6 @@ TEST(ModelUtils, GetModelTableFindsByNameOrGivesNil) {
   EXPECT_FALSE(GetModelTable(m.get(), "Nothing", t));
   EXPECT_FALSE(t);
   EXPECT_THROW(GetModelTable(nullptr, "X", t), EAssertionFailed);
-}
-
-TEST(ModelUtils, CopyMissingRecordsAddsOnlyUnknownIdentifiers) {
-  auto make = [] {
-    Ref<TTable> t(new TTable("G"));
-    t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "Name", oftString);
-    return t;
-  };
-  Ref<TTable> src = make(), dst = make();
-  src->Add({1, "a"});
-  src->Add({2, "b"});
-  src->Add({3, "c"});
-  dst->Add({2, "kept"});
-  CopyMissingRecords(src.get(), dst.get());
-  ASSERT_EQ(dst->GetRecordCount(), 3);
-  EXPECT_EQ(dst->FindByID(2)->GetAsString("Name"), "kept");
-  EXPECT_EQ(dst->FindByID(1)->GetAsString("Name"), "a");  // copies keep their identifiers
-  EXPECT_EQ(dst->FindByID(3)->GetAsString("Name"), "c");
-  Ref<TTable> same = make();
-  same->Add({2, "x"});
-  CopyMissingRecords(same.get(), dst.get());
-  EXPECT_EQ(dst->GetRecordCount(), 3);
-  CopyMissingRecords(nullptr, dst.get());
-  EXPECT_EQ(dst->GetRecordCount(), 3);
 }
 
 TEST(ModelUtils, AddTableFieldSetsTheTypeOfDataFieldsOnly) {
