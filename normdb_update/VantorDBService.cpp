@@ -2,9 +2,8 @@
 
 #include <strings.h>
 
-#include <unordered_map>
-
 #include "Application.h"
+#include "MirelHashUtils.h"
 #include "SysUtils.h"
 
 namespace {
@@ -14,22 +13,6 @@ std::string UpperAscii(std::string s) {
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
   return s;
 }
-
-// Field name -> dataset field index, names compared ignoring ASCII case; a second name
-// equal to one already held is refused with the hash map's duplicate-key message.
-class TFieldIndex {
- public:
-  void Add(const std::string& Name, int Index) {
-    if (!FMap.emplace(UpperAscii(Name), Index).second) throw Exception(Format("键[%s]对应的节点已存在", Name));
-  }
-  int Find(const std::string& Name) const {
-    auto it = FMap.find(UpperAscii(Name));
-    return it == FMap.end() ? -1 : it->second;
-  }
-
- private:
-  std::unordered_map<std::string, int> FMap;
-};
 
 }  // namespace
 
@@ -140,8 +123,10 @@ void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
     DataSet->Close();
     FHelper->CloseConnection();
   };
+  // Field name -> dataset field index, names compared ignoring case.
+  TStrKeyHash index(257, false);
+  index.Clear();
   try {
-    TFieldIndex index;
     DataSet->Open();
     Application::ProcessMessages();
     for (int i = 0; i < DataSet->FieldCount(); ++i) index.Add(DataSet->FieldName(i), i);
@@ -151,8 +136,7 @@ void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
       Ref<IOrmixRecord> record = View->GetRecord(q);
       for (int32_t r = 0; r < fields->GetCount(); ++r) {
         std::string name = fields->GetItem(r)->GetName();
-        int at = index.Find(name);
-        if (at >= 0) DataSet->SetField(at, record->GetAsVariant(name));
+        if (TStrKeyHashNode* node = index.Find(name)) DataSet->SetField(node->Value, record->GetAsVariant(name));
       }
       DataSet->Post();
     }
