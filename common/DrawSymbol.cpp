@@ -56,8 +56,8 @@ void TCustomDrawSymbol::Draw(QPainter&, int, const std::string&, TAlignment, con
 // Units
 
 TDrawSymbolClass TMeterDrawSymbol::ClassType() {
-  static const TDrawSymbolClassInfo info{"TMeterDrawSymbol",
-                                         [] { return std::unique_ptr<TCustomDrawSymbol>(new TMeterDrawSymbol); }};
+  static const TDrawSymbolClassInfo info{
+      "TMeterDrawSymbol", [] { return std::unique_ptr<TCustomDrawSymbol>(new TMeterDrawSymbol); }};
   return &info;
 }
 
@@ -114,10 +114,17 @@ void TMeterDrawSymbol::Draw(QPainter& Canvas, int, const std::string& Text, TAli
 
     int x = 0;
     switch (Alignment) {
-      case taLeftJustify: x = Rect.Left; break;
-      case taRightJustify: x = Rect.Left + width - used; break;
-      case taCenter: x = Rect.Left + (width - used) / 2; break;
-      default: MIREL_ASSERT(false);
+      case taLeftJustify:
+        x = Rect.Left;
+        break;
+      case taRightJustify:
+        x = Rect.Left + width - used;
+        break;
+      case taCenter:
+        x = Rect.Left + (width - used) / 2;
+        break;
+      default:
+        MIREL_ASSERT(false);
     }
 
     // Trailing blanks and control characters count for the placement but are not drawn.
@@ -165,8 +172,8 @@ QImage LoadSymbolBitmap(const std::string& BitmapName) {
 }
 
 TDrawSymbolClass TDiaDrawSymbol::ClassType() {
-  static const TDrawSymbolClassInfo info{"TDiaDrawSymbol",
-                                         [] { return std::unique_ptr<TCustomDrawSymbol>(new TDiaDrawSymbol); }};
+  static const TDrawSymbolClassInfo info{
+      "TDiaDrawSymbol", [] { return std::unique_ptr<TCustomDrawSymbol>(new TDiaDrawSymbol); }};
   return &info;
 }
 
@@ -192,10 +199,17 @@ void TDiaDrawSymbol::Draw(QPainter& Canvas, int Scale, const std::string& Text, 
   // Placed by the bitmap's own width, sized by Scale.
   TDrawRect b;
   switch (Alignment) {
-    case taLeftJustify: b.Left = Rect.Left; break;
-    case taRightJustify: b.Left = Rect.Right - bitmap.width(); break;
-    case taCenter: b.Left = (Rect.Left + Rect.Right - bitmap.width()) / 2; break;
-    default: MIREL_ASSERT(false);
+    case taLeftJustify:
+      b.Left = Rect.Left;
+      break;
+    case taRightJustify:
+      b.Left = Rect.Right - bitmap.width();
+      break;
+    case taCenter:
+      b.Left = (Rect.Left + Rect.Right - bitmap.width()) / 2;
+      break;
+    default:
+      MIREL_ASSERT(false);
   }
   b.Top = Rect.Top;
   b.Right = b.Left + MulDiv(bitmap.width(), Scale, 100);
@@ -208,21 +222,23 @@ void TDiaDrawSymbol::Draw(QPainter& Canvas, int Scale, const std::string& Text, 
   int left = b.Right, right = Rect.Right;
   switch (Alignment) {
     case taLeftJustify:
-    case taCenter: flags |= Qt::AlignLeft; break;
+    case taCenter:
+      flags |= Qt::AlignLeft;
+      break;
     case taRightJustify:
       flags |= Qt::AlignRight;
       left = Rect.Left;
       right = b.Left;
       break;
-    default: MIREL_ASSERT(false);
+    default:
+      MIREL_ASSERT(false);
   }
   Canvas.drawText(QRect(left, Rect.Top, right - left, Rect.Height()), flags, QString::fromStdString(rest));
 }
 
 // ---------------------------------------------------------------------------------------
 
-void DrawDIB(QPainter& Dest, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-             const QImage& Bitmap) {
+void DrawDIB(QPainter& Dest, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height, const QImage& Bitmap) {
   Dest.save();
   Dest.setCompositionMode(QPainter::CompositionMode_Source);  // a plain copy
   Dest.setRenderHint(QPainter::SmoothPixmapTransform, false);

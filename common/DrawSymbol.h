@@ -94,8 +94,7 @@ extern TDrawSymbolManager* DrawSymbolManager;
 
 // Draws the whole of Bitmap stretched onto (X, Y, Width, Height) of Dest, pixels copied
 // unchanged. Coordinates and sizes are 16-bit unsigned, as the drawers hand them over.
-void DrawDIB(QPainter& Dest, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-             const QImage& Bitmap);
+void DrawDIB(QPainter& Dest, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height, const QImage& Bitmap);
 void DrawDIB(QPainter& Dest, const TDrawRect& Rect, const QImage& Bitmap);
 
 // Multiplies, then divides, rounding to the nearest integer (halves away from zero);

@@ -13,7 +13,7 @@ inline uint32_t H(uint32_t x, uint32_t y, uint32_t z) { return x ^ y ^ z; }
 inline uint32_t I(uint32_t x, uint32_t y, uint32_t z) { return y ^ (x | ~z); }
 
 #define MD5_STEP(f, a, b, c, d, x, s, ac) \
-  a += f(b, c, d) + (x) + (uint32_t)(ac);  \
+  a += f(b, c, d) + (x) + (uint32_t)(ac); \
   a = Rol(a, s) + b
 
 inline uint32_t LoadLE(const uint8_t* p) {

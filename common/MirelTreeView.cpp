@@ -226,11 +226,20 @@ void TMirelTreeView::Delete() {
 intptr_t TMirelTreeView::Perform(uint32_t Msg, uintptr_t WParam, intptr_t LParam) {
   TMessage m{Msg, WParam, LParam, 0};
   switch (Msg) {
-    case WM_CUT: Cut(); break;
-    case WM_COPY: Copy(); break;
-    case WM_PASTE: Paste(); break;
-    case WM_CLEAR: Delete(); break;
-    case EM_SETSEL: break;
+    case WM_CUT:
+      Cut();
+      break;
+    case WM_COPY:
+      Copy();
+      break;
+    case WM_PASTE:
+      Paste();
+      break;
+    case WM_CLEAR:
+      Delete();
+      break;
+    case EM_SETSEL:
+      break;
     default:
       if (Msg >= WM_QUERYEDIT_FIRST && Msg <= WM_QUERYEDIT_LAST && OnQueryEditMessage)
         OnQueryEditMessage(this, m);

@@ -63,12 +63,14 @@ TEST(DrawSymbol, BitmapResourcesAre13By13At24Bits) {
     const QByteArray b = f.readAll();
     ASSERT_GE(b.size(), 54);
     EXPECT_EQ("BM", b.left(2).toStdString());
-    auto u32 = [&](int o) { return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8 |
-                                   uint32_t(uint8_t(b[o + 2])) << 16 | uint32_t(uint8_t(b[o + 3])) << 24; };
-    EXPECT_EQ(13u, u32(18));                            // width
-    EXPECT_EQ(13u, u32(22));                            // height
+    auto u32 = [&](int o) {
+      return uint32_t(uint8_t(b[o])) | uint32_t(uint8_t(b[o + 1])) << 8 | uint32_t(uint8_t(b[o + 2])) << 16 |
+             uint32_t(uint8_t(b[o + 3])) << 24;
+    };
+    EXPECT_EQ(13u, u32(18));                              // width
+    EXPECT_EQ(13u, u32(22));                              // height
     EXPECT_EQ(24, uint8_t(b[28]) | uint8_t(b[29]) << 8);  // bits per pixel
-    EXPECT_EQ(0u, u32(30));                             // uncompressed
+    EXPECT_EQ(0u, u32(30));                               // uncompressed
     const QImage img = LoadSymbolBitmap(rec.BitmapName);
     ASSERT_EQ(QSize(13, 13), img.size());
     ASSERT_TRUE(Ink(img).has_value());
@@ -101,10 +103,13 @@ TEST(DrawSymbol, CanDraw) {
   };
   const std::string phi = kPhi;
   const Case cases[] = {
-      {"10m2", true, false}, {"5M3", true, false}, {"m20", true, false}, {"3#", true, false},
-      {"m4", false, false},  {"abc", false, false}, {"", false, false},
-      {phi + "A12", false, true}, {phi + "N", false, true}, {phi + "L" + "m2", true, true},
-      {phi + "Z", false, false},  {"x" + phi + "A", false, false}, {phi, false, false},
+      {"10m2", true, false},     {"5M3", true, false},
+      {"m20", true, false},      {"3#", true, false},
+      {"m4", false, false},      {"abc", false, false},
+      {"", false, false},        {phi + "A12", false, true},
+      {phi + "N", false, true},  {phi + "L" + "m2", true, true},
+      {phi + "Z", false, false}, {"x" + phi + "A", false, false},
+      {phi, false, false},
   };
   TMeterDrawSymbol meter;
   TDiaDrawSymbol dia;
@@ -116,8 +121,8 @@ TEST(DrawSymbol, CanDraw) {
 
 TEST(DrawSymbol, MulDivRoundsToNearest) {
   EXPECT_EQ(26, MulDiv(13, 200, 100));
-  EXPECT_EQ(7, MulDiv(13, 50, 100));   // 6.5 rounds up
-  EXPECT_EQ(6, MulDiv(13, 49, 100));   // 6.37
+  EXPECT_EQ(7, MulDiv(13, 50, 100));  // 6.5 rounds up
+  EXPECT_EQ(6, MulDiv(13, 49, 100));  // 6.37
   EXPECT_EQ(-7, MulDiv(-13, 50, 100));
   EXPECT_EQ(-1, MulDiv(5, 5, 0));
 }
@@ -135,7 +140,8 @@ TEST(DrawSymbol, DiameterBitmapAndTextPlacement) {
     const int side = 13 * scale / 100;
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x)
-        ASSERT_EQ(bmp.pixel(x * 100 / scale, y * 100 / scale), c.Image.pixel(10 + x, 20 + y)) << x << "," << y;
+        ASSERT_EQ(bmp.pixel(x * 100 / scale, y * 100 / scale), c.Image.pixel(10 + x, 20 + y))
+            << x << "," << y;
     // Nothing above or left of the bitmap, nothing below it in its own columns.
     EXPECT_FALSE(Ink(c.Image, QRect(0, 0, 400, 20)));
     EXPECT_FALSE(Ink(c.Image, QRect(0, 0, 10, 200)));
@@ -189,7 +195,8 @@ TEST(DrawSymbol, DiameterTextIsWordBrokenInsideTheRectangle) {
 
 TEST(DrawSymbol, NonDiameterTextDrawsNothing) {
   TDiaDrawSymbol d;
-  for (const std::string& t : {std::string("x") + kPhi + "A12", std::string(kPhi) + "Q1", std::string("12")}) {
+  for (const std::string& t :
+       {std::string("x") + kPhi + "A12", std::string(kPhi) + "Q1", std::string("12")}) {
     Canvas c;
     c.Draw(d, t, taLeftJustify, {0, 0, 300, 100});
     EXPECT_FALSE(Ink(c.Image)) << t;
@@ -199,7 +206,8 @@ TEST(DrawSymbol, NonDiameterTextDrawsNothing) {
 TEST(DrawSymbol, AlignmentOutOfRangeIsAssertionFailure) {
   TDiaDrawSymbol dia;
   TMeterDrawSymbol meter;
-  for (TCustomDrawSymbol* d : {static_cast<TCustomDrawSymbol*>(&dia), static_cast<TCustomDrawSymbol*>(&meter)}) {
+  for (TCustomDrawSymbol* d :
+       {static_cast<TCustomDrawSymbol*>(&dia), static_cast<TCustomDrawSymbol*>(&meter)}) {
     Canvas c;
     try {
       c.Draw(*d, std::string(kPhi) + "A1m2", 3, {0, 0, 300, 100});
@@ -271,8 +279,8 @@ TEST(DrawSymbol, MeterLineFitting) {
   const Case cases[] = {
       {"abcm2", abc + probe.W("m") + probe.Metrics(6).horizontalAdvance("3"), false},  // fits exactly
       {"abc", abc, false},
-      {"abc", abc - 1, true},      // "c" moves to the next line
-      {"ab\r\ncd", 300, true},     // CR LF breaks the line
+      {"abc", abc - 1, true},   // "c" moves to the next line
+      {"ab\r\ncd", 300, true},  // CR LF breaks the line
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.Text + " / " + std::to_string(k.Width));

@@ -26,8 +26,8 @@ QTreeWidgetItem* Add(QTreeWidget& View, QTreeWidgetItem* Parent, const char* Tex
 }
 
 void DumpNode(const QTreeWidgetItem* n, int Depth, std::string& Out) {
-  Out += std::string(2 * Depth, ' ') + n->text(0).toStdString() + " " + std::to_string(NodeImageIndex(n)) + "/" +
-         std::to_string(NodeSelectedIndex(n)) + " d" +
+  Out += std::string(2 * Depth, ' ') + n->text(0).toStdString() + " " + std::to_string(NodeImageIndex(n)) +
+         "/" + std::to_string(NodeSelectedIndex(n)) + " d" +
          std::to_string(static_cast<int*>(NodeData(n)) - gData) + (n->isSelected() ? " *" : "") + "\n";
   for (int i = 0; i < n->childCount(); ++i) DumpNode(n->child(i), Depth + 1, Out);
 }
@@ -210,7 +210,8 @@ TEST_F(TreeViewTest, VetoInAnyBeforeEvent) {
   Select(A, "Unit");
   for (uint32_t msg : {WM_CUT, WM_COPY, WM_PASTE, WM_CLEAR}) EXPECT_EQ(0, A.Perform(msg));
   EXPECT_EQ(
-      "Project 5/15 d1\n  Unit 2/12 d2 *\n    Work 7/17 d3\n    Sub 2/12 d4\n      Leaf 4/14 d5\n  Budget 5/15 d6\n",
+      "Project 5/15 d1\n  Unit 2/12 d2 *\n    Work 7/17 d3\n    Sub 2/12 d4\n      Leaf 4/14 d5\n  Budget "
+      "5/15 d6\n",
       Dump(A));
   EXPECT_EQ("Leaf 4/14 d5\n", Dump(*TVClipboard()->GetData(kNodes)));
   EXPECT_TRUE(Events.empty());
