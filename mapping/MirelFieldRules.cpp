@@ -1,6 +1,8 @@
 #include "MirelFieldRules.h"
 
 #include "MirelMapText.h"
+#include "MirelRuleAttrs.h"
+#include "MirelXMLUtils.h"
 
 using namespace mapping_text;
 
@@ -66,4 +68,31 @@ uint8_t TAliasNameFieldMapRule::Match(const std::vector<std::string>& Cells, int
     }
   }
   return score;
+}
+
+void TNameFieldMapRule::SaveToXML(IXMLNode* Node) {
+  SetRuleAttr(Node, "ClassName", ClassName());
+  SetRuleAttr(Node, "KeyName", KeyName);
+}
+
+void TNameFieldMapRule::LoadFromXML(IXMLNode* Node) { KeyName = GetRuleAttr(Node, "KeyName"); }
+
+void TPairNameFieldMapRule::SaveToXML(IXMLNode* Node) {
+  SetRuleAttr(Node, "ClassName", ClassName());
+  SetRuleAttr(Node, "KeyName1", KeyName1);
+  SetRuleAttr(Node, "KeyName2", KeyName2);
+}
+
+void TPairNameFieldMapRule::LoadFromXML(IXMLNode* Node) {
+  KeyName1 = GetRuleAttr(Node, "KeyName1");
+  KeyName2 = GetRuleAttr(Node, "KeyName2");
+}
+
+void TAliasNameFieldMapRule::SaveToXML(IXMLNode* Node) {
+  SetRuleAttr(Node, "ClassName", ClassName());
+  SetRuleAttr(Node, "KeyNames", XMLEncode(GetDelimitedText(KeyNames), false));
+}
+
+void TAliasNameFieldMapRule::LoadFromXML(IXMLNode* Node) {
+  SetDelimitedText(KeyNames, XMLDecode(GetRuleAttr(Node, "KeyNames"), false));
 }

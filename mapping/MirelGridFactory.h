@@ -7,6 +7,7 @@
 
 #include "MirelDisplayGrid.h"
 #include "MirelExcelGrid.h"
+#include "MirelXMLIntf.h"
 
 // A rule class as the registries hold it: its name (the "ClassName" its rules write) and
 // its argument-free constructor.
@@ -48,4 +49,19 @@ class TExcelGridFactory {
   // or nil when none does; a class whose rules lack the interface raises EIntfCastError.
   virtual Ref<IMapFieldRule> CreateFieldRule(const std::string& ClassName);
   virtual Ref<IMapRecordRule> CreateRecordRule(const std::string& ClassName);
+
+  // Replaces Grid's mapping with the document's. The document must have a root named
+  // "ExcelGrid" (any letter case): an assertion failure before the grid is touched
+  // otherwise. A load that fails part-way keeps what was read before the failure.
+  virtual void LoadFromXML(TExcelGrid& Grid, IXMLDocument* Doc);
+  // A new document (declaration on, formatted) holding Grid's mapping; Grid is unchanged.
+  // A rule without IRuleMarshal is an assertion failure naming the kind of rule.
+  virtual Ref<IXMLDocument> SaveToXML(TExcelGrid& Grid);
+
+  // The element-level steps behind LoadFromXML and SaveToXML; E is the "ExcelGrid"
+  // element. LoadGrid creates rules through this factory's CreateFieldRule and
+  // CreateRecordRule. Missing "MappingFields", "MappingRecords" or rule elements end
+  // the load with an error naming the element.
+  void LoadGrid(TExcelGrid& Grid, IXMLNode* E);
+  void SaveGrid(TExcelGrid& Grid, IXMLNode* E);
 };

@@ -30,7 +30,8 @@ TEST(GridFactory, RegistriesFilledAtStartInOrder) {
             (std::vector<std::string>{"TNameFieldMapRule", "TPairNameFieldMapRule",
                                       "TAliasNameFieldMapRule"}));
   EXPECT_EQ(Names(TExcelGridFactory::GetRecordRuleClasses()),
-            (std::vector<std::string>{"TRegExprRecordMapRule", "TRegExprsRecordMapRule"}));
+            (std::vector<std::string>{"TRegExprRecordMapRule", "TRegExprsRecordMapRule",
+                                      "TLogicRegExprsRecordMapRule"}));
 }
 
 TEST(GridFactory, CreatesByNameIgnoringCase) {
