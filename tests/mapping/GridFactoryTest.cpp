@@ -49,6 +49,13 @@ TEST(GridFactory, CreatesByNameIgnoringCase) {
     EXPECT_FALSE(factory.CreateRecordRule("TNameFieldMapRule"));
   }
   EXPECT_EQ(TInterfacedBase::LiveCount(), live);
+  Ref<IMapRecordRule> logic = factory.CreateRecordRule("tlogicregexprsrecordmaprule");
+  EXPECT_NE(dynamic_cast<TLogicRegExprsRecordMapRule*>(logic.get()), nullptr);
+  logic = nullptr;
+  live = TInterfacedBase::LiveCount();
+  logic = factory.CreateRecordRule("TLogicRegExprsRecordMapRule");
+  logic = nullptr;
+  EXPECT_EQ(TInterfacedBase::LiveCount(), live);
 }
 
 TEST(GridFactory, DoubleRegistrationAndWrongKind) {

@@ -264,6 +264,7 @@ TEST(GridXML, LoadFailingPartWayKeepsWhatWasRead) {
        "<RecordMapRule ClassName=\"TRegExprRecordMapRule\"/></MappingRecord></MappingRecords></ExcelGrid>",
        0, "Assertion failure"},
   };
+  New<TLogicRegExprsRecordMapRule>();  // the engine stays cached once loaded
   long live = TInterfacedBase::LiveCount();
   for (const auto& c : cases) {
     TExcelGrid grid;
