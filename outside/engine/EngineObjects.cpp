@@ -321,8 +321,13 @@ Ref<IOrmixRecord> TEngineTable::Locate(const std::string& FieldName, const Varia
     }
     return FindRecord(id.AsInteger());
   }
+  if (FSchema->Field(size_t(i)).IsCalculated()) {
+    for (auto& r : FRecords)
+      if (r->GetValue(size_t(i)) == Value) return r.get();
+    return nullptr;
+  }
   for (auto& r : FRecords)
-    if (r->GetValue(size_t(i)) == Value) return r.get();
+    if (r->StoredValue(size_t(i)) == Value) return r.get();
   return nullptr;
 }
 
