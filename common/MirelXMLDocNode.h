@@ -1,0 +1,94 @@
+// Nodes of the XML document model and their child lists. A node owns its attribute
+// collection and its child list, the list owns its nodes; a node's parent and a list's
+// owner are non-owning and are cleared when what they name goes away.
+#pragma once
+
+#include "MirelXMLDocAttr.h"
+
+class TXMLNodeList;
+
+class TXMLNode : public TXMLIntfObject<IXMLNode> {
+ public:
+  // The parent is stored non-owning; its child list is not touched.
+  TXMLNode(IXMLNode* ParentNode, uint8_t NodeType, uint16_t Options);
+  ~TXMLNode() override;
+
+  Ref<IXMLNode> AddChild(const std::string& Name) override;
+  Ref<IXMLNode> CloneNode(bool Deep) override;
+  bool HasAttribute(const std::string& Name) override;
+  Ref<IXMLNode> NextSibling() override;
+  Ref<IXMLNode> PreviousSibling() override;
+  bool GetAsBoolean() override;
+  long double GetAsFloat() override;
+  int32_t GetAsInteger() override;
+  std::string GetText() override;
+  bool GetAsBinary(TXMLByteArray& Value) override;
+  Ref<IXMLNodeAttributes> GetAttributes() override { return FAttributes; }
+  Ref<IXMLNodeList> GetChildNodes() override;
+  bool HasChildNodes() override;
+  int32_t GetLevel() override;
+  std::string GetNodeName() override { return FNodeName; }
+  uint8_t GetNodeType() override { return FNodeType; }
+  Ref<IXMLNode> GetParentNode() override { return Ref<IXMLNode>(FParentNode); }
+  std::string GetRawText() override { return FText; }
+  std::string GetXML() override;
+  void SetAsBoolean(bool Value) override;
+  void SetAsFloat(long double Value) override;
+  void SetAsInteger(int32_t Value) override;
+  void SetText(const std::string& Value) override;
+  void SetAsBinary(const TXMLByteArray& Value) override;
+  void SetNodeName(const std::string& Value) override { FNodeName = Value; }
+  void SetNodeType(uint8_t Value) override;
+  void SetParentNode(IXMLNode* Value) override { FParentNode = Value; }
+  void SetRawText(const std::string& Value) override { FText = Value; }
+  void SetXML(const std::string& Value) override;
+  void LoadFromStream(TStream* Stream) override;
+  void SaveToStream(TStream* Stream) override;
+
+  // The parent without taking a reference (nullptr when none).
+  IXMLNode* RawParentNode() const { return FParentNode; }
+  // The parent of any model node without taking a reference.
+  static IXMLNode* ParentOf(IXMLNode* Node);
+
+ private:
+  IXMLNode* FParentNode = nullptr;
+  uint8_t FNodeType = ntElement;
+  Ref<IXMLNodeAttributes> FAttributes;
+  Ref<TXMLNodeList> FChildNodes;
+  std::string FNodeName;
+  std::string FText;
+  uint16_t FOptions = 0;
+};
+
+class TXMLNodeList : public TXMLIntfObject<IXMLNodeList> {
+ public:
+  explicit TXMLNodeList(IXMLNode* OwnerNode) : FOwnerNode(OwnerNode) {}
+  ~TXMLNodeList() override;
+
+  int32_t Add(IXMLNode* Node) override;
+  int32_t RemoveByName(const std::string& Name) override;
+  void Delete(int32_t Index) override;
+  Ref<IXMLNode> FindNode(const std::string& Name) override;
+  int32_t IndexOf(IXMLNode* Node) override { return FList.IndexOf(Node); }
+  int32_t IndexOfName(const std::string& Name) override;
+  int32_t Remove(IXMLNode* Node) override;
+  void Clear() override;
+  void Insert(int32_t Index, IXMLNode* Node) override;
+  void Move(int32_t CurIndex, int32_t NewIndex) override { FList.Move(CurIndex, NewIndex); }
+  void Exchange(int32_t Index1, int32_t Index2) override { FList.Exchange(Index1, Index2); }
+  int32_t GetCount() override { return FList.GetCount(); }
+  Ref<IXMLNode> GetItem(int32_t Index) override { return FList.GetItem(Index); }
+  Ref<IXMLNode> GetNamedItem(const std::string& Name) override { return FindNode(Name); }
+
+  IXMLNode* At(int32_t Index) const { return FList.At(Index); }
+
+ private:
+  friend class TXMLNode;
+  // Called by the owner as it goes: its children lose their parent.
+  void OwnerGone();
+  // Drops the parent of a node that left the list, when the list's owner was it.
+  void Unparent(IXMLNode* Node);
+
+  IXMLNode* FOwnerNode = nullptr;
+  TXMLList<IXMLNode> FList;
+};

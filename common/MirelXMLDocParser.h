@@ -1,0 +1,38 @@
+// The XML parser: one tolerant forward scan of a text into the node tree. End-tag names
+// are not compared, entities stay escaped in the stored texts, "<!" items other than
+// comments and CDATA sections are skipped, and an element left open is no error.
+// Errors raise EXMLException "<message>，错误位置 <position of the item's '<'>".
+#pragma once
+
+#include "MirelXMLDocNode.h"
+
+class TXMLDocument;
+
+class TXMLParser {
+ public:
+  // Root nil builds a new root (document mode); a node is filled (node mode).
+  TXMLParser(const std::string& Text, IXMLNode* Root, uint16_t Options);
+  void Parse();
+
+  Ref<IXMLNode> Root;
+  Ref<IXMLNode> CurrentNode;
+  std::string Text;
+  int32_t Position = 1;
+  int32_t StartPosition = 1;
+  std::string Encoding = "utf-8";
+  std::string Version = "1.0";
+  uint16_t Options = 0;
+
+ private:
+  [[noreturn]] void Error(const char* Msg);
+  void OpenElement(const std::string& Tag);
+  void CloseElement();
+  void AddLeaf(const std::string& Content, uint8_t Kind);
+  void ReadDeclaration(const std::string& Item);
+};
+
+// Parses Text from StartPosition into a new root of Document and takes the declaration's
+// version and encoding; on an error the document is left as the caller had it.
+void ParseXMLIntoDocument(const std::string& Text, TXMLDocument* Document, int32_t StartPosition);
+// Parses Text into Node: its first start tag names Node, the content becomes its children.
+void ParseXMLIntoNode(const std::string& Text, IXMLNode* Node, uint16_t Options);
