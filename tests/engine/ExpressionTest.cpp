@@ -181,7 +181,9 @@ TEST_F(ExpressionTest, QueryGroupsRows) {
       {"select MixResCode from MixRes group by Nope", 40},
       {"update MixRes", 1},
   };
-  for (const auto& [q, pos] : bad) {
+  for (const auto& c : bad) {
+    const char* q = c.first;
+    int pos = c.second;
     std::string msg = EngineError([&] { m->Query(q, 0); });
     EXPECT_NE(msg.find(q), std::string::npos) << q << ": " << msg;
     EXPECT_NE(msg.find("position " + std::to_string(pos)), std::string::npos) << q << ": " << msg;
