@@ -65,6 +65,11 @@ const TExpression& TEngineFieldSchema::Formula() {
   return *FCompiled;
 }
 
+uint32_t TEngineSchema::NewVersion() {
+  static uint32_t next = 0;
+  return ++next;
+}
+
 TEngineSchema::~TEngineSchema() {
   for (auto& f : FFields) f->FOwner = nullptr;
 }
