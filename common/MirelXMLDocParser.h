@@ -16,7 +16,7 @@ class TXMLParser {
 
   Ref<IXMLNode> Root;
   Ref<IXMLNode> CurrentNode;
-  std::string Text;
+  const std::string& Text;  // the caller keeps it alive for the parse
   int32_t Position = 1;
   int32_t StartPosition = 1;
   std::string Encoding = "utf-8";
