@@ -2,13 +2,13 @@
 // attributes and text, with the document model and with pugixml on the same bytes, and
 // prints the time ratios and the peak heap each one needed.
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <pugixml.hpp>
 #include <string>
 
 #include "MirelXMLUtils.h"
@@ -51,16 +51,19 @@ namespace {
 // About 10 MB: groups of sections of items, each with attributes, text and entities.
 const std::string& Document() {
   static const std::string doc = [] {
-    std::string s = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Library Name=\"定额库\" Version=\"2026\">\r\n";
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Library Name=\"定额库\" Version=\"2026\">\r\n";
     unsigned seed = 1;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
     for (int g = 0; s.size() < 10'000'000; ++g) {
       s += "    <Group ID=\"" + std::to_string(g) + "\" Name=\"第" + std::to_string(g) + "册 土建工程\">\r\n";
       for (int sec = 0; sec < 8; ++sec) {
-        s += "        <Section ID=\"" + std::to_string(sec) + "\" Code=\"" + std::to_string(next() % 100000) + "\">\r\n";
+        s += "        <Section ID=\"" + std::to_string(sec) + "\" Code=\"" + std::to_string(next() % 100000) +
+             "\">\r\n";
         for (int i = 0; i < 12; ++i) {
-          s += "            <Item Code=\"A" + std::to_string(next() % 1000000) + "\" Unit=\"m&#179;\" Price=\"" +
-               std::to_string(next() % 10000) + "." + std::to_string(next() % 100) + "\" Enabled=\"True\">";
+          s += "            <Item Code=\"A" + std::to_string(next() % 1000000) +
+               "\" Unit=\"m&#179;\" Price=\"" + std::to_string(next() % 10000) + "." +
+               std::to_string(next() % 100) + "\" Enabled=\"True\">";
           s += "挖土方 &amp; 运输 &lt;" + std::to_string(next() % 1000) + "m&gt; 人工费</Item>\r\n";
         }
         s += "            <![CDATA[说明 <b>" + std::to_string(sec) + "</b>]]>\r\n";
@@ -143,7 +146,8 @@ void BM_MirelWrite(benchmark::State& state) {
 
 void BM_PugiWrite(benchmark::State& state) {
   pugi::xml_document d;
-  d.load_buffer(Document().data(), Document().size(), pugi::parse_default | pugi::parse_comments | pugi::parse_declaration);
+  d.load_buffer(Document().data(), Document().size(),
+                pugi::parse_default | pugi::parse_comments | pugi::parse_declaration);
   int64_t peak = 0;
   for (auto _ : state) {
     heap::ResetPeak();

@@ -58,8 +58,7 @@ class TXMLNodeAttributes : public TXMLIntfObject<IXMLNodeAttributes> {
   void SetRawValue(const std::string& Name, const std::string& Value);
   // Finds the next quoted value (double or single quotes) from Start; EndPos is the
   // closing quote. False when there is none or it is never closed.
-  static bool ReadQuotedValue(const std::string& S, int32_t Start, int32_t& EndPos,
-                              std::string& Value);
+  static bool ReadQuotedValue(const std::string& S, int32_t Start, int32_t& EndPos, std::string& Value);
 
  private:
   TXMLList<IXMLNodeAttribute> FList;

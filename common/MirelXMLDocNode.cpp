@@ -35,10 +35,14 @@ void ReleaseNodes(std::vector<IXMLNode*>&& Nodes, bool Backward) {
 
 const char* DefaultNodeName(uint8_t Kind) {
   switch (Kind) {
-    case ntText: return "#text";
-    case ntCData: return "#cdata-section";
-    case ntComment: return "#comment";
-    default: return nullptr;
+    case ntText:
+      return "#text";
+    case ntCData:
+      return "#cdata-section";
+    case ntComment:
+      return "#comment";
+    default:
+      return nullptr;
   }
 }
 
@@ -134,9 +138,12 @@ int32_t TXMLNode::GetLevel() {
 
 std::string TXMLNode::GetXML() {
   switch (FNodeType) {
-    case ntText: return FText;
-    case ntCData: return "<![CDATA[" + FText + "]]>";
-    case ntComment: return "<!--" + FText + "-->";
+    case ntText:
+      return FText;
+    case ntCData:
+      return "<![CDATA[" + FText + "]]>";
+    case ntComment:
+      return "<!--" + FText + "-->";
     default:
       if (FAttributes->GetCount() != 0) return "<" + FNodeName + " " + FAttributes->GetXML() + ">";
       return "<" + FNodeName + ">";
@@ -159,9 +166,7 @@ void TXMLNode::SetNodeType(uint8_t Value) {
 
 void TXMLNode::SetXML(const std::string& Value) {
   const std::string& s = Value;
-  auto at = [&s](int32_t i) -> char {
-    return i >= 1 && i <= int32_t(s.size()) ? s[size_t(i - 1)] : '\0';
-  };
+  auto at = [&s](int32_t i) -> char { return i >= 1 && i <= int32_t(s.size()) ? s[size_t(i - 1)] : '\0'; };
   int32_t p = 1;
   int32_t q = int32_t(s.size());
   p = SkipChar(s, ' ', p, false);

@@ -109,9 +109,15 @@ void TXMLBuilder::WriteNode(IXMLNode* Node, TXMLStringList& Lines, bool RawText,
     }
     std::string t = RawText ? n->GetRawText() : n->GetText();
     switch (n->GetNodeType()) {
-      case ntText: add(n, t); break;
-      case ntCData: add(n, "<![CDATA[" + t + "]]>"); break;
-      case ntComment: add(n, "<!--" + t + "-->"); break;
+      case ntText:
+        add(n, t);
+        break;
+      case ntCData:
+        add(n, "<![CDATA[" + t + "]]>");
+        break;
+      case ntComment:
+        add(n, "<!--" + t + "-->");
+        break;
       default:
         if (!t.empty())
           add(n, GetStartTag(n, false) + t + GetEndTag(n));
