@@ -28,6 +28,8 @@ class TXMLNodeAttribute : public TXMLIntfObject<IXMLNodeAttribute> {
   void SetRawText(const std::string& Value) override { FText = Value; }
   void SetXML(const std::string& Value) override;
 
+  // Appends GetXML to Out.
+  void AppendXML(std::string& Out) const;
   // The value part of name=value text from Start: blanks and one double quote on each
   // side dropped.
   static std::string UnquoteValue(const std::string& S, int32_t Start);

@@ -1,6 +1,7 @@
 #include "MirelXMLDocNode.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "MirelXMLDocParser.h"
 #include "MirelXMLDocWriter.h"
@@ -61,8 +62,15 @@ TXMLNode::~TXMLNode() {
   FAttributes.reset();
 }
 
+TXMLNode* TXMLNode::Cast(IXMLNode* Node) {
+  if (!Node) return nullptr;
+  // Every node of the model is a TXMLNode: the type check is cheaper than dynamic_cast.
+  if (typeid(*Node) == typeid(TXMLNode)) return static_cast<TXMLNode*>(Node);
+  return dynamic_cast<TXMLNode*>(Node);
+}
+
 IXMLNode* TXMLNode::ParentOf(IXMLNode* Node) {
-  auto* n = dynamic_cast<TXMLNode*>(Node);
+  TXMLNode* n = Cast(Node);
   return n ? n->FParentNode : nullptr;
 }
 
@@ -130,7 +138,7 @@ int32_t TXMLNode::GetLevel() {
   IXMLNode* p = FParentNode;
   while (p) {
     ++count;
-    auto* t = dynamic_cast<TXMLNode*>(p);
+    TXMLNode* t = Cast(p);
     p = t ? t->FParentNode : p->GetParentNode().get();
   }
   return count;
