@@ -11,7 +11,9 @@ class TXMLDocument;
 class TXMLParser {
  public:
   // Root nil builds a new root (document mode); a node is filled (node mode).
+  // Text is read in place: it must outlive the parser (a temporary is refused).
   TXMLParser(const std::string& Text, IXMLNode* Root, uint16_t Options);
+  TXMLParser(std::string&& Text, IXMLNode* Root, uint16_t Options) = delete;
   void Parse();
 
   Ref<IXMLNode> Root;

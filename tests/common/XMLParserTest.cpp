@@ -125,12 +125,13 @@ TEST_F(XMLParse, ParserCreatesNodesWithTheOptionWord) {
 }
 
 TEST_F(XMLParse, ParserDirect) {
-  TXMLParser p("\xEF\xBB\xBF<r/>", nullptr, 0);
+  const std::string bom = "\xEF\xBB\xBF<r/>", open = "<r>";
+  TXMLParser p(bom, nullptr, 0);
   p.StartPosition = 4;
   p.Parse();
   EXPECT_EQ(Dump(p.Root), "r");
   EXPECT_FALSE(p.CurrentNode);
-  TXMLParser q("<r>", nullptr, 0);
+  TXMLParser q(open, nullptr, 0);
   q.Parse();
   EXPECT_EQ(q.CurrentNode.get(), q.Root.get());  // left open, no error
 }
