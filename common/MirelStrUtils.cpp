@@ -4,7 +4,7 @@
 
 namespace {
 
-const char Base64Alphabet[66] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
+constexpr char Base64Alphabet[66] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
 
 // Reverse table: a character's value 0..63, 64 for "=", 255 for any other byte.
 struct TBase64Reverse {

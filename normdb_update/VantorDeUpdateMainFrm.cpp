@@ -10,6 +10,7 @@
 
 #include "Application.h"
 #include "FileAttrs.h"
+#include "MirelTreeView.h"
 #include "SysUtils.h"
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateUtils.h"
@@ -70,9 +71,9 @@ TVantorDeUpdateMainFrom::TVantorDeUpdateMainFrom(QWidget* Owner, IVantorContextS
   cbRegionList->setEditable(false);
   lblRegionName = new QLabel(Q(SRegionLabel), this);
   lblRegionName->setObjectName("lblRegionName");
-  gtvDeTree = new QTreeWidget(this);
+  gtvDeTree = new TMirelTreeView(this);
   gtvDeTree->setObjectName("gtvDeTree");
-  gtvDeTree->setHeaderHidden(true);
+  gtvDeTree->ImgBudget = gtvDeTree->ImgItem = gtvDeTree->ImgSubItem = 0;
   mmoLog = new QPlainTextEdit(this);
   mmoLog->setObjectName("mmoLog");
   mmoLog->setReadOnly(true);

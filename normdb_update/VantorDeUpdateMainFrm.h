@@ -16,7 +16,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTreeWidget;
+class TMirelTreeView;
 
 // Modal result of a window closed through its frame.
 constexpr int mrCancel = 2;
@@ -34,7 +34,7 @@ class TVantorDeUpdateMainFrom : public QDialog {
   QPushButton* btnBuildOK;
   QComboBox* cbRegionList;
   QLabel* lblRegionName;
-  QTreeWidget* gtvDeTree;  // on the window, never filled or read
+  TMirelTreeView* gtvDeTree;  // on the window, never filled or read
   QPlainTextEdit* mmoLog;
   QPushButton* btnUpdateSelectNormDB;
 

@@ -6,6 +6,7 @@
 #include <QTreeWidget>
 
 #include "Dialogs.h"
+#include "MirelTreeView.h"
 #include "OrmixEngineUtils.h"
 #include "SysUtils.h"
 #include "ToolFixture.h"
@@ -64,6 +65,11 @@ TEST_F(MainForm, WindowAsDesigned) {
   for (const char* name : {"btnBuildOK", "cbRegionList", "lblRegionName", "gtvDeTree", "mmoLog",
                            "btnUpdateSelectNormDB"})
     EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
+  auto* tree = form.findChild<TMirelTreeView*>("gtvDeTree");
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(tree->ImgBudget, 0);
+  EXPECT_EQ(tree->ImgItem, 0);
+  EXPECT_EQ(tree->ImgSubItem, 0);
 
   struct TCase {
     QWidget* W;
