@@ -191,7 +191,7 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         uint32_t unique = Get32(frags[0], 4);
         frags[0] = frags[0].substr(8);
         TContinuedReader cr(std::move(frags));
-        sstIndex.reserve(unique);
+        sstIndex.reserve(std::min<size_t>(unique, stream.size() / 3));  // a count is no promise
         for (uint32_t i = 0; i < unique; ++i) sstIndex.push_back(sheet.AddText(cr.String()));
         break;
       }
@@ -326,7 +326,13 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
     }
     out.Cells = std::move(cells);
   }
-  if (!sheet.HaveDims || out.FirstRow >= out.LastRow) {
+  // Nothing lies outside what a BIFF8 sheet can address (256 columns, 65,536 rows).
+  out.Cells.erase(std::remove_if(out.Cells.begin(), out.Cells.end(),
+                                 [](const auto& c) { return c.Col >= BiffMaxColumns || c.Row >= BiffMaxRows; }),
+                  out.Cells.end());
+  out.LastRow = std::min<uint32_t>(out.LastRow, BiffMaxRows);
+  out.LastCol = std::min<uint16_t>(out.LastCol, BiffMaxColumns);
+  if (!sheet.HaveDims || out.FirstRow >= out.LastRow || out.FirstCol >= out.LastCol) {
     out.FirstRow = out.LastRow = 0;
     out.FirstCol = out.LastCol = 0;
   }
@@ -354,9 +360,13 @@ TBiffSheetData ReadBiffSheet(const std::string& Path, const std::string& SheetNa
   } catch (const ECompoundFileError& e) {
     throw EBiffError(Format("Workbook \"%s\" cannot be read: %s", Path, e.Message()));
   }
+  return ParseBiffStream(stream, SheetName, Path);
+}
+
+TBiffSheetData ParseBiffStream(std::string_view Stream, const std::string& SheetName, const std::string& Source) {
   try {
-    return Parse(stream, SheetName);
+    return Parse(Stream, SheetName);
   } catch (const TBadWorkbook& e) {
-    throw EBiffError(Format("Workbook \"%s\": %s", Path, e.What));
+    throw EBiffError(Format("Workbook \"%s\": %s", Source, e.What));
   }
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "BiffWriter.h"
@@ -33,3 +34,6 @@ struct MIREL_EXPORT TBiffSheetData {
 // EBiffError naming the file for a file that is no BIFF8 workbook, an encrypted one, a
 // missing sheet or a malformed record.
 MIREL_EXPORT TBiffSheetData ReadBiffSheet(const std::string& Path, const std::string& SheetName);
+// The same for the bytes of a "Workbook" stream; errors name Source.
+MIREL_EXPORT TBiffSheetData ParseBiffStream(std::string_view Stream, const std::string& SheetName,
+                                            const std::string& Source);
