@@ -83,8 +83,10 @@ class IOrmixTableSchema : public IInterface {
 class IOrmixRecord : public IInterface {
  public:
   static constexpr TGUID IID = MakeGUID("{9863F990-52CB-4E18-8FC2-BE20275DF036}");
-  // Copies the values of the fields that both records have, matched by name; the
-  // record identifier is not copied.
+  // Copies the values of the fields that both records have, matched by name (ignoring
+  // case). Calculated fields of this record are skipped. A key field of the same name is
+  // copied too, so the record takes the source's identifier (raises when that identifier
+  // is in use in this record's table).
   virtual void Assign(IOrmixRecord* Source) = 0;
   virtual int32_t GetID() = 0;  // 0 until the record is added to a table
   virtual std::string GetAsString(const std::string& FieldName) = 0;
@@ -201,6 +203,8 @@ class INadirVariable : public IInterface {
 // value while the expression executes.
 using TNadirGetVarTypeEvent = std::function<void(const std::string& Name, uint8_t& DataType)>;
 using TNadirGetVarValueEvent = std::function<void(INadirVariable* Variable)>;
+using TNadirVarTypeEvent = TNadirGetVarTypeEvent;
+using TNadirVarValueEvent = TNadirGetVarValueEvent;
 
 class INadirParser : public IInterface {
  public:

@@ -1,0 +1,157 @@
+#include "VantorNormDBUpdateOperator.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "Application.h"
+#include "FileAttrs.h"
+#include "IniFiles.h"
+#include "MirelFileUtils.h"
+#include "SysUtils.h"
+#include "VantorModelUtils.h"
+#include "VantorNormDBUpdateConsts.h"
+#include "VantorNormDBUpdateUtils.h"
+
+namespace fs = std::filesystem;
+using namespace VantorConsts;
+
+namespace {
+
+std::string HomeDir() {
+  if (const char* h = getenv("HOME"); h && *h) return h;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "";
+}
+
+// "~/x" -> the home folder's x; other paths unchanged.
+std::string ExpandHome(const std::string& Path) {
+  if (Path == "~" || Path.rfind("~/", 0) == 0) return HomeDir() + Path.substr(1);
+  return Path;
+}
+
+// A root that clearing it would empty the whole file system, or that names nothing.
+bool IsUnsafeReleaseRoot(const std::string& Dir) {
+  std::string t = Dir;
+  while (!t.empty() && (unsigned char)t.back() <= ' ') t.pop_back();
+  size_t b = 0;
+  while (b < t.size() && (unsigned char)t[b] <= ' ') ++b;
+  t = t.substr(b);
+  if (t.empty()) return true;
+  std::error_code ec;
+  fs::path p = fs::absolute(fs::path(t), ec);
+  if (ec) return true;
+  p = p.lexically_normal();
+  return p == p.root_path() || p.relative_path().empty() || p.relative_path() == ".";
+}
+
+}  // namespace
+
+std::string JoinPath(const std::string& Dir, const std::string& Name) {
+  return IncludeTrailingPathDelimiter(Dir) + Name;
+}
+
+std::string TVantorUpdateOperator::GetReleaseDir() {
+  const std::string config = GetExePath() + ConfigFileName;
+  MIREL_ASSERT(FileExists(config));
+  TIniFile ini(config);
+  std::string dir = ExpandHome(ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir));
+  if (IsUnsafeReleaseRoot(dir)) throw Exception(Format(SBadReleaseDir, dir));
+  return dir;
+}
+
+void TVantorUpdateOperator::ClearReleaseDir() { DeleteDirectory(GetReleaseDir()); }
+
+void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
+  if (DirectoryExists(Dir)) return;
+  std::error_code ec;
+  fs::create_directories(fs::path(Dir), ec);
+  if (!DirectoryExists(Dir)) throw Exception(SCreateDirFailed);
+}
+
+void TVantorUpdateOperator::CopyTemplateFile(const std::string& Source, const std::string& Target) {
+  if (FileExists(Target) || DirectoryExists(Target)) return;
+  std::error_code ec;
+  if (!fs::copy_file(fs::path(Source), fs::path(Target), fs::copy_options::none, ec) || ec)
+    throw Exception(SCopyTemplateFailed);
+}
+
+void TVantorUpdateOperator::CopyPriceDirs(const std::string& Source, const std::string& Target) {
+  Application::ProcessMessages();
+  for (const char* price : {MarketPriceDirName, InfoPriceDirName}) {
+    CheckCreateDir(JoinPath(Target, price));
+    CopyDirTree(JoinPath(Source, price), JoinPath(Target, price));
+  }
+  CopyDirFiles(Source, Target);
+}
+
+void TVantorUpdateOperator::CopyDirFiles(const std::string& Source, const std::string& Target) {
+  std::unique_ptr<TStringList> files = ListDirFiles(Source);
+  Application::ProcessMessages();
+  for (const std::string& name : *files) CopyTemplateFile(JoinPath(Source, name), JoinPath(Target, name));
+}
+
+std::string TVantorUpdateOperator::GetTemplateDir() {
+  return GetExePath() + TemplateDirName + "/";
+}
+
+void TVantorUpdateOperator::UpdateBQBaseDB(const std::string& Dir, IBQDB* BQDB) {
+  Application::ProcessMessages();
+  Ref<IBQDB> keep(BQDB);
+  CheckCreateDir(Dir);
+  const std::string db = JoinPath(Dir, BQBaseDBFileName);
+  CopyTemplateFile(GetTemplateDir() + BQBaseDBFileName, db);
+  // Hands over to the bill-of-quantities base builder (BuildBQBaseDB) from here.
+}
+
+void TVantorUpdateOperator::UpdateBQTradeDB(const std::string& Dir, IBQDB* BQDB) {
+  Application::ProcessMessages();
+  Ref<IBQDB> keep(BQDB);
+  CheckCreateDir(Dir);
+  const std::string db = JoinPath(Dir, BQTradeDBFileName);
+  CopyTemplateFile(GetTemplateDir() + BQTradeDBFileName, db);
+  // Hands over to the bill-of-quantities specialty builder (BuildBQTradeDB) from here.
+}
+
+void TVantorUpdateOperator::UpdateGuideDB(const std::string& Dir, IBQDB* BQDB) {
+  Application::ProcessMessages();
+  Ref<IBQDB> keep(BQDB);
+  Ref<IBQGuideDBs> guides = BQDB->GetData()->GetGuideDBs();
+  const int32_t count = guides ? guides->GetCount() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    Ref<IBQGuideDB> guide = BQDB->GetData()->GetGuideDBs()->GetItem(i);
+    const std::string name = guide->GetName();
+    CheckFolderName(name);
+    const std::string guideDir = JoinPath(Dir, name) + "/";
+    CheckCreateDir(guideDir);
+    const std::string model = guideDir + GuideModelFileName;
+    CopyTemplateFile(GetTemplateDir() + GuideModelFileName, model);
+    // Hands over to the guide builder (BuildGuideModel) from here.
+  }
+}
+
+void TVantorUpdateOperator::UpdateNormBaseDB(const std::string& Dir, INormDBTrade* Trade) {
+  Application::ProcessMessages();
+  Ref<INormDBTrade> keep(Trade);
+  CheckCreateDir(Dir);
+  const std::string db = JoinPath(Dir, NormBaseDBFileName);
+  const std::string conv = JoinPath(Dir, StandardConvFileName);
+  CopyTemplateFile(GetTemplateDir() + NormBaseDBFileName, db);
+  CopyTemplateFile(GetTemplateDir() + StandardConvFileName, conv);
+  // Hands over to the norm base builder (BuildNormBaseDB, then SaveStandardConv) from here.
+}
+
+void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTrade* Trade) {
+  Application::ProcessMessages();
+  Ref<INormDBTrade> keep(Trade);
+  CheckCreateDir(Dir);
+  const std::string db = JoinPath(Dir, NormTradeDBFileName);
+  CopyTemplateFile(GetTemplateDir() + NormTradeDBFileName, db);
+  // Hands over to the norm specialty builder (BuildNormTradeDB), then saves the
+  // specialty's batch-conversion model beside the database.
+  Application::ProcessMessages();
+  Ref<IOrmixModel> model = Trade->GetData(-1, -1)->GetBatchConvData()->GetBatchConvModel();
+  SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
+}

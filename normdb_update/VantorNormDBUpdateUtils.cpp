@@ -1,0 +1,60 @@
+#include "VantorNormDBUpdateUtils.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "FileAttrs.h"
+#include "MirelFileUtils.h"
+#include "SysUtils.h"
+#include "VantorNormDBUpdateConsts.h"
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t b = 0, e = s.size();
+  while (b < e && (unsigned char)s[b] <= ' ') ++b;
+  while (e > b && (unsigned char)s[e - 1] <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+}  // namespace
+
+void CopyDirTree(const std::string& Source, const std::string& Target) {
+  std::string src = Trim(Source), dst = Trim(Target);
+  if (src.empty() || dst.empty()) return;
+  if (!DirectoryExists(dst)) mkdir(dst.c_str(), 0777);  // a failure shows in the copies
+  src = IncludeTrailingPathDelimiter(src);
+  dst = IncludeTrailingPathDelimiter(dst);
+  std::vector<std::string> subDirs;
+  for (const TSearchRec& e : ListDirectory(src)) {
+    if (IsDotEntry(e.Name)) continue;
+    if (e.Attr & faDirectory) subDirs.push_back(e.Name);
+    if ((e.Attr & ~faAnyFile) != 0 || (e.Attr & faDirectory)) continue;
+    std::error_code ec;
+    std::filesystem::copy_file(src + e.Name, dst + e.Name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+  }
+  for (const std::string& d : subDirs) CopyDirTree(src + d, dst + d);
+}
+
+std::unique_ptr<TStringList> ListDirFiles(const std::string& Dir) {
+  auto list = std::make_unique<TStringList>();
+  if (Dir.empty()) return list;
+  for (const TSearchRec& e : ListDirectory(Dir)) {
+    if (IsDotEntry(e.Name) || e.Name == VantorConsts::ThumbsFileName) continue;
+    if ((e.Attr & faDirectory) || (e.Attr & ~faAnyFile) != 0) continue;
+    list->Add(e.Name);
+  }
+  return list;
+}
+
+void CheckFolderName(const std::string& Name) {
+  if (Name.empty() || IsDotEntry(Name) || Name.find('/') != std::string::npos ||
+      Name.find('\0') != std::string::npos) {
+    std::string shown;
+    for (char c : Name) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    throw Exception(Format(VantorConsts::SBadFolderName, shown));
+  }
+}

@@ -1,0 +1,122 @@
+#include "VantorProgressBarFrm.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTimer>
+
+#include "Application.h"
+
+namespace {
+QFrame* NewPanel(QWidget* Parent, const char* Name, QPalette::ColorGroup Group, QPalette::ColorRole Role) {
+  auto* p = new QFrame(Parent);
+  p->setObjectName(Name);
+  p->setAutoFillBackground(true);
+  QPalette pal = p->palette();
+  pal.setColor(QPalette::Window, QApplication::palette().color(Group, Role));
+  p->setPalette(pal);
+  return p;
+}
+}  // namespace
+
+TVantorProgressBarForm::TVantorProgressBarForm(QWidget* Owner)
+    : QWidget(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowMinMaxButtonsHint) {
+  setObjectName("TVantorProgressBarForm");
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  Application::KeepEnabled(this);
+  setWindowTitle(QString::fromUtf8("进度条"));
+  QFont f("Tahoma");
+  f.setPixelSize(11);
+  setFont(f);
+  resize(624, 75);
+
+  // Panel colours: the inactive caption's gradient and text colours of the original.
+  Panel1 = NewPanel(this, "Panel1", QPalette::Inactive, QPalette::Highlight);
+  Panel2 = NewPanel(this, "Panel2", QPalette::Inactive, QPalette::Window);
+  Panel3 = NewPanel(this, "Panel3", QPalette::Inactive, QPalette::Highlight);
+  Label1 = new QLabel(QString::fromUtf8("正在执行操作,请稍候"), Panel2);
+  Label1->setObjectName("Label1");
+  Label1->move(16, 6);
+  Label2 = new QLabel("...", Panel2);
+  Label2->setObjectName("Label2");
+  Label2->move(134, 6);
+  pbProcess = new QProgressBar(Panel3);
+  pbProcess->setObjectName("pbProcess");
+  pbProcess->setRange(0, 100);
+  pbProcess->setValue(0);
+  pbProcess->setTextVisible(false);
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, [this] { Application::CallGuarded([this] { Timer1Timer(); }); });
+  LayoutPanels();
+}
+
+TVantorProgressBarForm::~TVantorProgressBarForm() = default;
+
+void TVantorProgressBarForm::LayoutPanels() {
+  const int w = width(), h = height();
+  Panel1->setGeometry(0, 0, w, 17);
+  Panel3->setGeometry(0, h - 29, w, 29);
+  Panel2->setGeometry(0, 17, w, std::max(0, h - 17 - 29));
+  const int m = FMargins ? 8 : 0;
+  // Aligned to the bottom of Panel3 with its margins; its height is the panel's less them.
+  pbProcess->setGeometry(m, m, std::max(0, w - 2 * m), std::max(0, 29 - 2 * m));
+}
+
+void TVantorProgressBarForm::resizeEvent(QResizeEvent* Event) {
+  QWidget::resizeEvent(Event);
+  LayoutPanels();
+}
+
+void TVantorProgressBarForm::ShowProgress(QWidget* Parent, const std::string& Caption, int Interval) {
+  Timer1->setInterval(Interval);
+  if (!Caption.empty()) setWindowTitle(QString::fromStdString(Caption));
+  if (Parent) {
+    setParent(Parent, Qt::Widget);
+    setGeometry(Parent->rect());
+    FMargins = false;
+    LayoutPanels();
+  } else {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen) {
+      QRect r = screen->availableGeometry();
+      move(r.center() - QPoint(width() / 2, height() / 2));
+    }
+  }
+  show();
+}
+
+void TVantorProgressBarForm::SetProgress(double Fraction) {
+  pbProcess->setValue(int(pbProcess->maximum() * Fraction));
+}
+
+void TVantorProgressBarForm::showEvent(QShowEvent* Event) {
+  QWidget::showEvent(Event);
+  FormShow();
+}
+
+void TVantorProgressBarForm::FormShow() { Timer1->start(); }
+
+void TVantorProgressBarForm::Timer1Timer() {
+  FStep = FStep == 9 ? 0 : FStep + 1;
+  SetProgress(FStep / 10.0);
+}
+
+void TVantorProgressBar::Show(QWidget* Parent, const std::string& Caption, int Interval) {
+  // The window that will hold the progress window stays enabled with it.
+  Application::DisableWindows(Parent ? Parent->window() : nullptr);
+  if (!FForm) FForm = new TVantorProgressBarForm();
+  FForm->ShowProgress(Parent, Caption, Interval);
+}
+
+void TVantorProgressBar::Hide() {
+  Application::EnableWindows();
+  delete FForm.data();
+  FForm = nullptr;
+}
+
+TVantorProgressBar::~TVantorProgressBar() { delete FForm.data(); }

@@ -1,0 +1,469 @@
+#include "EngineObjects.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "EngineLexer.h"
+
+Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::string& FieldName) {
+  if (Value.IsEmptyOrNull()) return Variant::Null();
+  try {
+    switch (DataType & 127) {
+      case oftBoolean:
+        return Variant(Value.AsBoolean());
+      case oftSmallInt:
+      case oftInteger:
+      case oftWord: {
+        int64_t v = Value.AsInt64();
+        if (v < INT32_MIN || v > INT32_MAX) break;
+        return Variant(int32_t(v));
+      }
+      case oftLargeInt:
+        return Variant(Value.AsInt64());
+      case oftFloat:
+        return Variant(Value.AsDouble());
+      case oftCurrency:
+        return Variant::FromCurrency(Value.AsDouble());
+      case oftDateTime:
+        return Variant::FromDateTime(Value.AsDouble());
+      default:
+        return Variant(Value.AsString());
+    }
+  } catch (const Exception&) {
+  }
+  throw EOrmixException(Format("Cannot store \"%s\" in field \"%s\" of data type %d", Value.AsString(), FieldName,
+                               int(DataType)),
+                        oecField);
+}
+
+TEngineModel* AsEngineModel(IInterface* Obj) { return dynamic_cast<TEngineModel*>(Obj); }
+TEngineTable* AsEngineTable(IInterface* Obj) { return dynamic_cast<TEngineTable*>(Obj); }
+TEngineRecord* AsEngineRecord(IInterface* Obj) { return dynamic_cast<TEngineRecord*>(Obj); }
+
+// ---- field definitions and schemas ----
+
+TEngineFieldSchema::TEngineFieldSchema(TEngineSchema* Owner, uint8_t Kind)
+    : FOwner(Owner), FKind(Kind), FDataType(Kind == ofkKeyField ? oftInteger : oftString) {}
+
+void TEngineFieldSchema::SetName(const std::string& Name) {
+  if (Name == FName) return;
+  FName = Name;
+  if (FOwner) FOwner->NameChanged();
+}
+
+void TEngineFieldSchema::SetFormula(const std::string& Formula) {
+  if (FKind == ofkKeyField && !Formula.empty())
+    throw EOrmixException(Format("The key field \"%s\" cannot be calculated", FName), oecField);
+  // A malformed formula is refused here, naming the text and the position.
+  std::shared_ptr<TExpression> compiled = Formula.empty() ? nullptr : TExpression::Compile(Formula);
+  FFormula = Formula;
+  FCompiled = compiled;
+}
+
+const TExpression& TEngineFieldSchema::Formula() {
+  if (!FCompiled) FCompiled = TExpression::Compile(FFormula);
+  return *FCompiled;
+}
+
+uint32_t TEngineSchema::NewVersion() {
+  static uint32_t next = 0;
+  return ++next;
+}
+
+TEngineSchema::~TEngineSchema() {
+  for (auto& f : FFields) f->FOwner = nullptr;
+}
+
+Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
+  if (Kind == ofkKeyField && FKeyIndex >= 0)
+    throw EOrmixException(Format("The table already has the key field \"%s\"", FFields[FKeyIndex]->Name()), oecField);
+  Ref<TEngineFieldSchema> f(new TEngineFieldSchema(this, Kind == ofkKeyField ? ofkKeyField : ofkDataField));
+  if (Kind == ofkKeyField) FKeyIndex = int(FFields.size());
+  FFields.push_back(f);
+  NameChanged();
+  return f.get();
+}
+
+int TEngineSchema::IndexOfUpper(const std::string& UpperName) {
+  if (FIndexDirty) {
+    FIndex.clear();
+    for (size_t i = 0; i < FFields.size(); ++i) FIndex.emplace(UpperAscii(FFields[i]->Name()), int(i));
+    FIndexDirty = false;
+  }
+  auto it = FIndex.find(UpperName);
+  return it == FIndex.end() ? -1 : it->second;
+}
+
+int TEngineSchema::IndexOf(const std::string& Name) { return IndexOfUpper(UpperAscii(Name)); }
+
+Ref<IOrmixFieldSchema> TEngineSchema::Find(const std::string& Name) {
+  int i = IndexOf(Name);
+  return i < 0 ? nullptr : Ref<IOrmixFieldSchema>(FFields[size_t(i)].get());
+}
+
+Ref<IOrmixFieldSchema> TEngineSchema::GetItem(int32_t Index) {
+  if (Index < 0 || size_t(Index) >= FFields.size())
+    throw EOrmixException(Format("Field index %d out of range (%d fields)", Index, int(FFields.size())), oecIndex);
+  return FFields[size_t(Index)].get();
+}
+
+// ---- records ----
+
+TEngineRecord::TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema)
+    : FSchema(std::move(Schema)), FTable(Table) {}
+
+int TEngineRecord::FieldIndex(const std::string& FieldName) {
+  int i = FSchema->IndexOf(FieldName);
+  if (i < 0)
+    throw EOrmixException(
+        Format("Field \"%s\" not found in table \"%s\"", FieldName, FTable ? FTable->Name() : std::string()),
+        oecField);
+  return i;
+}
+
+const Variant& TEngineRecord::StoredValue(size_t i) const {
+  static const Variant null = Variant::Null();
+  return i < FValues.size() ? FValues[i] : null;
+}
+
+Variant TEngineRecord::GetValue(size_t i, int Depth) {
+  TEngineFieldSchema& f = FSchema->Field(i);
+  if (f.IsKey()) return Variant(FID);
+  if (f.IsCalculated()) {
+    if (Depth > 32)
+      throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
+    TEvalContext c;
+    c.Model = FTable ? FTable->Model() : nullptr;
+    c.Scopes.push_back({FTable, this});
+    c.Depth = Depth + 1;
+    Variant v = EvaluateExpression(f.Formula(), c);
+    return CoerceToDataType(v, f.GetDataType(), f.Name());
+  }
+  return StoredValue(i);
+}
+
+void TEngineRecord::SetValue(size_t i, const Variant& Value) {
+  TEngineFieldSchema& f = FSchema->Field(i);
+  if (f.IsKey()) {
+    SetID(Value.IsEmptyOrNull() ? 0 : CoerceToDataType(Value, oftInteger, f.Name()).AsInteger());
+    return;
+  }
+  if (f.IsCalculated()) throw EOrmixException(Format("Field \"%s\" is calculated", f.Name()), oecField);
+  Variant v = CoerceToDataType(Value, f.GetDataType(), f.Name());
+  if (FValues.size() < FSchema->Size()) FValues.resize(FSchema->Size(), Variant::Null());
+  FValues[i] = std::move(v);
+}
+
+void TEngineRecord::SetID(int32_t ID) {
+  if (FInTable && FTable) FTable->ChangeID(this, ID);
+  else FID = ID;
+}
+
+void TEngineRecord::Assign(IOrmixRecord* Source) {
+  TEngineRecord* src = AsEngineRecord(Source);
+  if (!Source || src == this) return;
+  if (!src) throw EOrmixException("Assign needs a record of this engine", oecRecord);
+  TEngineSchema& ss = src->Schema();
+  for (size_t i = 0; i < FSchema->Size(); ++i) {
+    TEngineFieldSchema& f = FSchema->Field(i);
+    if (f.IsCalculated()) continue;
+    int j = ss.IndexOfUpper(UpperAscii(f.Name()));
+    if (j < 0) continue;
+    Variant v = src->GetValue(size_t(j));
+    if (f.IsKey()) {
+      int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, f.Name()).AsInteger();
+      if (id != 0 && id != FID) SetID(id);
+    } else {
+      SetValue(i, v);
+    }
+  }
+}
+
+std::string TEngineRecord::GetAsString(const std::string& FieldName) {
+  return GetValue(size_t(FieldIndex(FieldName))).AsString();
+}
+void TEngineRecord::SetAsString(const std::string& FieldName, const std::string& Value) {
+  SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
+}
+int32_t TEngineRecord::GetAsInteger(const std::string& FieldName) {
+  int i = FieldIndex(FieldName);
+  Variant v = GetValue(size_t(i));
+  return v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FieldName).AsInteger();
+}
+void TEngineRecord::SetAsInteger(const std::string& FieldName, int32_t Value) {
+  SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
+}
+bool TEngineRecord::GetAsBoolean(const std::string& FieldName) {
+  int i = FieldIndex(FieldName);
+  Variant v = GetValue(size_t(i));
+  return v.IsEmptyOrNull() ? false : CoerceToDataType(v, oftBoolean, FieldName).AsBoolean();
+}
+void TEngineRecord::SetAsBoolean(const std::string& FieldName, bool Value) {
+  SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
+}
+double TEngineRecord::GetAsFloat(const std::string& FieldName) {
+  int i = FieldIndex(FieldName);
+  Variant v = GetValue(size_t(i));
+  return v.IsEmptyOrNull() ? 0.0 : CoerceToDataType(v, oftFloat, FieldName).AsDouble();
+}
+void TEngineRecord::SetAsFloat(const std::string& FieldName, double Value) {
+  SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
+}
+Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
+  Variant v = GetValue(size_t(FieldIndex(FieldName)));
+  return v.IsEmpty() ? Variant::Null() : v;
+}
+void TEngineRecord::SetAsVariant(const std::string& FieldName, const Variant& Value) {
+  SetValue(size_t(FieldIndex(FieldName)), Value);
+}
+bool TEngineRecord::IsNull(const std::string& FieldName) {
+  return GetValue(size_t(FieldIndex(FieldName))).IsEmptyOrNull();
+}
+void TEngineRecord::SetNull(const std::string& FieldName) {
+  SetValue(size_t(FieldIndex(FieldName)), Variant::Null());
+}
+Ref<IOrmixTable> TEngineRecord::GetTable() {
+  return FInTable && FTable ? Ref<IOrmixTable>(FTable) : nullptr;
+}
+
+// ---- views ----
+
+TEngineView::TEngineView(TEngineTable* Table, std::vector<Ref<TEngineRecord>> Records)
+    : FTable(Table), FRecords(std::move(Records)) {}
+
+Ref<IOrmixTable> TEngineView::GetTable() { return FTable; }
+
+Ref<IOrmixRecord> TEngineView::GetRecord(int32_t Index) {
+  if (Index < 0 || size_t(Index) >= FRecords.size())
+    throw EOrmixException(Format("Record index %d out of range (%d records)", Index, int(FRecords.size())),
+                          oecIndex);
+  return FRecords[size_t(Index)].get();
+}
+
+// ---- tables ----
+
+TEngineTable::TEngineTable() : FSchema(new TEngineSchema) {}
+
+TEngineTable::~TEngineTable() {
+  for (auto& r : FRecords) {
+    r->FTable = nullptr;
+    r->FInTable = false;
+  }
+}
+
+Ref<IOrmixRecord> TEngineTable::NewRecord() {
+  Ref<TEngineRecord> r(new TEngineRecord(this, FSchema));
+  r->FPendingTable = this;
+  return r.get();
+}
+
+void TEngineTable::AddRecord(IOrmixRecord* Record) {
+  TEngineRecord* r = AsEngineRecord(Record);
+  if (!r) throw EOrmixException("AddRecord needs a record of this engine", oecRecord);
+  if (r->FInTable) throw EOrmixException(Format("The record %d is already in a table", r->FID), oecRecord);
+  if (r->FSchema.get() != FSchema.get())
+    throw EOrmixException(Format("The record was not made by table \"%s\"", FName), oecRecord);
+  Append(r);
+}
+
+void TEngineTable::Append(TEngineRecord* Record) {
+  Ref<IOrmixTable> keep(this);
+  int32_t id = Record->FID;
+  if (id == 0) {
+    id = FNextID;
+    while (id == 0 || FIndex.count(id)) ++id;
+  } else if (FIndex.count(id)) {
+    throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
+  }
+  Record->FID = id;
+  FIndex.emplace(id, Record);
+  FRecords.emplace_back(Record);
+  if (id >= FNextID && id < INT32_MAX) FNextID = id + 1;
+  Record->FTable = this;
+  Record->FInTable = true;
+  Record->FPendingTable = nullptr;
+}
+
+void TEngineTable::ChangeID(TEngineRecord* Record, int32_t NewID) {
+  if (NewID == Record->FID) return;
+  if (NewID == 0) throw EOrmixException("A record in a table needs an identifier", oecRecord);
+  if (FIndex.count(NewID))
+    throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, NewID), oecRecord);
+  FIndex.erase(Record->FID);
+  FIndex.emplace(NewID, Record);
+  Record->FID = NewID;
+  if (NewID >= FNextID && NewID < INT32_MAX) FNextID = NewID + 1;
+}
+
+void TEngineTable::Clear() {
+  std::vector<Ref<TEngineRecord>> old;
+  old.swap(FRecords);
+  for (auto& r : old) {
+    r->FTable = nullptr;
+    r->FInTable = false;
+  }
+  FIndex.clear();
+  FNextID = 1;
+}
+
+TEngineRecord* TEngineTable::FindRecord(int32_t ID) {
+  auto it = FIndex.find(ID);
+  return it == FIndex.end() ? nullptr : it->second;
+}
+
+Ref<IOrmixRecord> TEngineTable::FindByID(int32_t ID) { return FindRecord(ID); }
+
+Ref<IOrmixRecord> TEngineTable::Locate(const std::string& FieldName, const Variant& Value) {
+  int i = FSchema->IndexOf(FieldName);
+  if (i < 0) throw EOrmixException(Format("Field \"%s\" not found in table \"%s\"", FieldName, FName), oecField);
+  if (size_t(i) == size_t(FSchema->KeyIndex())) {
+    if (Value.IsEmptyOrNull()) return nullptr;
+    Variant id;
+    try {
+      id = CoerceToDataType(Value, oftInteger, FieldName);
+    } catch (const EOrmixException&) {
+      return nullptr;  // not an identifier: no record holds it
+    }
+    return FindRecord(id.AsInteger());
+  }
+  if (FSchema->Field(size_t(i)).IsCalculated()) {
+    for (auto& r : FRecords)
+      if (r->GetValue(size_t(i)) == Value) return r.get();
+    return nullptr;
+  }
+  for (auto& r : FRecords)
+    if (r->StoredValue(size_t(i)) == Value) return r.get();
+  return nullptr;
+}
+
+std::shared_ptr<TExpression> TEngineTable::CompiledFilter(const std::string& Filter) {
+  if (!FLastCompiled || FLastFilter != Filter) {
+    FLastCompiled = TExpression::Compile(Filter);
+    FLastFilter = Filter;
+  }
+  return FLastCompiled;
+}
+
+std::vector<Ref<TEngineRecord>> TEngineTable::Select(const std::string& Filter, size_t Limit) {
+  std::vector<Ref<TEngineRecord>> out;
+  bool blank = std::all_of(Filter.begin(), Filter.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+  if (blank) {
+    out.assign(FRecords.begin(), FRecords.begin() + std::min(Limit, FRecords.size()));
+    return out;
+  }
+  std::shared_ptr<TExpression> e = CompiledFilter(Filter);
+  TEvalContext c;
+  c.Model = FModel;
+  for (auto& r : FRecords) {
+    if (out.size() >= Limit) break;
+    c.Scopes.assign(1, TEvalScope{this, r.get()});
+    if (IsTruthy(EvaluateExpression(*e, c))) out.push_back(r);
+  }
+  return out;
+}
+
+Ref<IOrmixRecord> TEngineTable::FindFirst(const std::string& Filter, int32_t) {
+  auto v = Select(Filter, 1);
+  return v.empty() ? nullptr : Ref<IOrmixRecord>(v.front().get());
+}
+
+void TEngineTable::CreateView(const std::string& Filter, Ref<IOrmixView>& View, int32_t, int32_t) {
+  View = nullptr;
+  View = new TEngineView(this, Select(Filter, SIZE_MAX));
+}
+
+void TEngineTable::CopyFrom(IOrmixTable* Source) {
+  if (!Source) return;
+  if (Source == static_cast<IOrmixTable*>(this))
+    throw EOrmixException(Format("Table \"%s\" cannot be copied into itself", FName), oecRecord);
+  int32_t n = Source->GetRecordCount();
+  std::vector<Ref<IOrmixRecord>> src;
+  src.reserve(size_t(n));
+  std::unordered_map<int32_t, bool> seen;
+  for (int32_t i = 0; i < n; ++i) {
+    src.push_back(Source->GetRecord(i));
+    int32_t id = src.back()->GetID();
+    if (id != 0 && (FIndex.count(id) || !seen.emplace(id, true).second))
+      throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
+  }
+  for (auto& s : src) {
+    Ref<TEngineRecord> r(new TEngineRecord(this, FSchema));
+    r->Assign(s.get());
+    r->FID = s->GetID();
+    Append(r.get());
+  }
+}
+
+Ref<IOrmixRecord> TEngineTable::GetRecord(int32_t Index) {
+  if (Index < 0 || size_t(Index) >= FRecords.size())
+    throw EOrmixException(
+        Format("Record index %d out of range (%d records in table \"%s\")", Index, int(FRecords.size()), FName),
+        oecIndex);
+  return FRecords[size_t(Index)].get();
+}
+
+void TEngineTable::SetName(const std::string& Name) {
+  if (FModel && Name != FName) {
+    TEngineTable* other = FModel->FindEngineTable(Name);
+    if (other && other != this)
+      throw EOrmixException(Format("The model already has a table named \"%s\"", Name), oecTable);
+  }
+  FName = Name;
+}
+
+Ref<IOrmixModel> TEngineTable::GetModel() { return FModel; }
+
+// ---- models ----
+
+TEngineModel::~TEngineModel() { ClearTables(); }
+
+void TEngineModel::ClearTables() {
+  std::vector<Ref<TEngineTable>> old;
+  old.swap(FTables);
+  for (auto& t : old) t->SetModel(nullptr);
+}
+
+Ref<IOrmixTable> TEngineModel::Query(const std::string& QueryText, int32_t) { return RunQuery(*this, QueryText); }
+
+Ref<IOrmixDatabase> TEngineModel::GetDatabase(int32_t Index) {
+  return Index == 0 ? Ref<IOrmixDatabase>(this) : nullptr;
+}
+
+TEngineTable* TEngineModel::FindEngineTable(const std::string& Name) {
+  for (auto& t : FTables)
+    if (SameTextAscii(t->Name(), Name)) return t.get();
+  return nullptr;
+}
+
+Ref<IOrmixTable> TEngineModel::FindTable(const std::string& Name) { return FindEngineTable(Name); }
+
+Ref<IOrmixTable> TEngineModel::GetItem(int32_t Index) {
+  if (Index < 0 || size_t(Index) >= FTables.size())
+    throw EOrmixException(Format("Table index %d out of range (%d tables)", Index, int(FTables.size())), oecIndex);
+  return FTables[size_t(Index)].get();
+}
+
+void TEngineModel::Adopt(const Ref<TEngineTable>& Table) {
+  if (Table->Name().empty()) throw EOrmixException("A model table needs a name", oecTable);
+  if (FindEngineTable(Table->Name()))
+    throw EOrmixException(Format("The model already has a table named \"%s\"", Table->Name()), oecTable);
+  if (Table->Model() && Table->Model() != this)
+    throw EOrmixException(Format("Table \"%s\" belongs to another model", Table->Name()), oecTable);
+  Table->SetModel(this);
+  FTables.push_back(Table);
+}
+
+Ref<IOrmixTable> TEngineModel::AddTable(const std::string& Name) {
+  Ref<TEngineTable> t(new TEngineTable);
+  t->SetName(Name);
+  Adopt(t);
+  return t.get();
+}
+
+// ---- engine ----
+
+Ref<IOrmixModel> TEngine::CreateModel(int32_t, IInterface*) { return new TEngineModel; }
+Ref<IOrmixTable> TEngine::CreateTable(IInterface*, int32_t, int32_t) { return new TEngineTable; }
+Ref<IOrmixModelLoader> TEngine::GetModelLoader() { return NewModelLoader(); }
+Ref<IOrmixModelSaver> TEngine::GetModelSaver() { return NewModelSaver(); }
+Ref<IOrmixParserProvider> TEngine::GetParserProvider() { return NewParserProvider(); }

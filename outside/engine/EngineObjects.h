@@ -1,0 +1,248 @@
+// The engine's objects: field definitions and schemas, records, tables, views and
+// models. Records keep their values by field position; the key field of a table holds
+// the record identifier. Back references (record -> table, table -> model, field ->
+// schema) are non-owning and cleared when the owner goes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "EngineExpr.h"
+#include "OrmixEngineIntf.h"
+#include "OrmixException.h"
+
+// Error codes of the engine's exceptions.
+constexpr int32_t oecSyntax = 1;      // malformed expression or query
+constexpr int32_t oecEvaluate = 2;    // an expression failed while it ran
+constexpr int32_t oecField = 3;       // unknown field, wrong use of a field
+constexpr int32_t oecRecord = 4;      // record identifiers, record ownership
+constexpr int32_t oecIndex = 5;       // index out of range
+constexpr int32_t oecModelFile = 6;   // model file cannot be read or written
+constexpr int32_t oecTable = 7;       // table names
+
+class TEngineSchema;
+class TEngineTable;
+class TEngineModel;
+
+// The value stored for a field of DataType (low 7 bits count): null stays null.
+Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::string& FieldName);
+
+class TEngineFieldSchema : public TInterfacedObject<IOrmixFieldSchema> {
+ public:
+  TEngineFieldSchema(TEngineSchema* Owner, uint8_t Kind);
+  std::string GetName() override { return FName; }
+  void SetName(const std::string& Name) override;
+  bool IsDataField() override { return FKind != ofkKeyField; }
+  uint8_t GetDataType() override { return FDataType; }
+  void SetDataType(uint8_t DataType) override { FDataType = DataType; }
+  uint8_t GetSize() override { return FSize; }
+  void SetSize(uint8_t Size) override { FSize = Size; }
+  std::string GetFormula() override { return FFormula; }
+  void SetFormula(const std::string& Formula) override;
+
+  bool IsKey() const { return FKind == ofkKeyField; }
+  bool IsCalculated() const { return !FFormula.empty(); }
+  uint8_t Kind() const { return FKind; }
+  const std::string& Name() const { return FName; }
+  // The compiled formula (compiled on first use); raises for a malformed one.
+  const TExpression& Formula();
+
+ private:
+  friend class TEngineSchema;
+  TEngineSchema* FOwner;
+  uint8_t FKind;
+  std::string FName;
+  uint8_t FDataType;
+  uint8_t FSize = 0;
+  std::string FFormula;
+  std::shared_ptr<TExpression> FCompiled;
+};
+
+// A table's field list; it is its own IOrmixTableSchema.
+class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSchemas> {
+ public:
+  ~TEngineSchema() override;
+  Ref<IOrmixFieldSchemas> GetFieldSchemas() override { return this; }
+  Ref<IOrmixFieldSchema> Add(uint8_t Kind) override;
+  Ref<IOrmixFieldSchema> Find(const std::string& Name) override;
+  int32_t GetCount() override { return int32_t(FFields.size()); }
+  Ref<IOrmixFieldSchema> GetItem(int32_t Index) override;
+
+  // Position of the field named UpperName (ASCII upper case), -1 when absent.
+  int IndexOfUpper(const std::string& UpperName);
+  int IndexOf(const std::string& Name);
+  int KeyIndex() const { return FKeyIndex; }
+  size_t Size() const { return FFields.size(); }
+  TEngineFieldSchema& Field(size_t i) { return *FFields[i]; }
+  // Changes with every field added or renamed; unique across all schemas of the process,
+  // so a cached (schema, version) pair never matches a later schema at the same address.
+  uint32_t Version() const { return FVersion; }
+  void NameChanged() {
+    FVersion = NewVersion();
+    FIndexDirty = true;
+  }
+
+ private:
+  std::vector<Ref<TEngineFieldSchema>> FFields;
+  std::unordered_map<std::string, int> FIndex;
+  bool FIndexDirty = false;
+  int FKeyIndex = -1;
+  static uint32_t NewVersion();
+  uint32_t FVersion = NewVersion();
+};
+
+class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
+ public:
+  TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema);
+  void Assign(IOrmixRecord* Source) override;
+  int32_t GetID() override { return FID; }
+  std::string GetAsString(const std::string& FieldName) override;
+  void SetAsString(const std::string& FieldName, const std::string& Value) override;
+  int32_t GetAsInteger(const std::string& FieldName) override;
+  void SetAsInteger(const std::string& FieldName, int32_t Value) override;
+  bool GetAsBoolean(const std::string& FieldName) override;
+  void SetAsBoolean(const std::string& FieldName, bool Value) override;
+  double GetAsFloat(const std::string& FieldName) override;
+  void SetAsFloat(const std::string& FieldName, double Value) override;
+  Variant GetAsVariant(const std::string& FieldName) override;
+  void SetAsVariant(const std::string& FieldName, const Variant& Value) override;
+  bool IsNull(const std::string& FieldName) override;
+  void SetNull(const std::string& FieldName) override;
+  Ref<IOrmixTable> GetTable() override;
+
+  // Value of field i (the identifier for the key field, the formula's result for a
+  // calculated field); Depth counts nested formula evaluations.
+  Variant GetValue(size_t i, int Depth = 0);
+  void SetValue(size_t i, const Variant& Value);
+  void SetID(int32_t ID);  // keeps the owning table's index up to date
+  TEngineSchema& Schema() { return *FSchema; }
+  TEngineTable* OwnerTable() const { return FTable; }
+  bool InTable() const { return FInTable; }
+  // A stored value as it is, without formulas (for saving).
+  const Variant& StoredValue(size_t i) const;
+
+ private:
+  friend class TEngineTable;
+  int FieldIndex(const std::string& FieldName);  // raises for an unknown field
+  Ref<TEngineSchema> FSchema;
+  TEngineTable* FTable;            // the table that made it; nil once that table is gone
+  Ref<IOrmixTable> FPendingTable;  // keeps that table alive while the record is not in it
+  bool FInTable = false;
+  int32_t FID = 0;
+  std::vector<Variant> FValues;
+};
+
+class TEngineView : public TInterfacedObject<IOrmixView> {
+ public:
+  TEngineView(TEngineTable* Table, std::vector<Ref<TEngineRecord>> Records);
+  Ref<IOrmixTable> GetTable() override;
+  int32_t GetRecordCount() override { return int32_t(FRecords.size()); }
+  Ref<IOrmixRecord> GetRecord(int32_t Index) override;
+
+ private:
+  Ref<IOrmixTable> FTable;
+  std::vector<Ref<TEngineRecord>> FRecords;
+};
+
+class TEngineTable : public TInterfacedObject<IOrmixTable, IOrmixView> {
+ public:
+  TEngineTable();
+  ~TEngineTable() override;
+  Ref<IOrmixRecord> NewRecord() override;
+  void AddRecord(IOrmixRecord* Record) override;
+  void Clear() override;
+  Ref<IOrmixRecord> Locate(const std::string& FieldName, const Variant& Value) override;
+  Ref<IOrmixRecord> FindFirst(const std::string& Filter, int32_t Options) override;
+  Ref<IOrmixRecord> FindByID(int32_t ID) override;
+  void CreateView(const std::string& Filter, Ref<IOrmixView>& View, int32_t Options, int32_t Reserved) override;
+  void CopyFrom(IOrmixTable* Source) override;
+  Ref<IOrmixTableSchema> GetSchema() override { return FSchema.get(); }
+  int32_t GetRecordCount() override { return int32_t(FRecords.size()); }
+  Ref<IOrmixRecord> GetRecord(int32_t Index) override;
+  uint8_t GetState() override { return FState; }
+  void SetState(uint8_t State) override { FState = State; }
+  std::string GetName() override { return FName; }
+  void SetName(const std::string& Name) override;
+  Ref<IOrmixModel> GetModel() override;
+  Ref<IOrmixTable> GetTable() override { return this; }  // as its own view
+
+  TEngineSchema& Schema() { return *FSchema; }
+  const Ref<TEngineSchema>& SchemaRef() const { return FSchema; }
+  TEngineModel* Model() const { return FModel; }
+  void SetModel(TEngineModel* Model) { FModel = Model; }
+  const std::string& Name() const { return FName; }
+  size_t Size() const { return FRecords.size(); }
+  TEngineRecord& Record(size_t i) { return *FRecords[i]; }
+  TEngineRecord* FindRecord(int32_t ID);
+  // Adds one of this table's records (raises for a used identifier).
+  void Append(TEngineRecord* Record);
+  // Records that the filter selects, in table order (all for an empty filter).
+  std::vector<Ref<TEngineRecord>> Select(const std::string& Filter, size_t Limit);
+  // Called by a record whose identifier changes while it is in the table.
+  void ChangeID(TEngineRecord* Record, int32_t NewID);
+
+ private:
+  std::shared_ptr<TExpression> CompiledFilter(const std::string& Filter);
+  Ref<TEngineSchema> FSchema;
+  std::vector<Ref<TEngineRecord>> FRecords;
+  std::unordered_map<int32_t, TEngineRecord*> FIndex;
+  int32_t FNextID = 1;
+  uint8_t FState = osReady;
+  std::string FName;
+  TEngineModel* FModel = nullptr;
+  std::string FLastFilter;
+  std::shared_ptr<TExpression> FLastCompiled;
+};
+
+// A model: one database whose table list is the model itself.
+class TEngineModel : public TInterfacedObject<IOrmixModel, IOrmixDatabase, IOrmixTables> {
+ public:
+  ~TEngineModel() override;
+  Ref<IOrmixTable> Query(const std::string& QueryText, int32_t Options) override;
+  Ref<IOrmixDatabase> GetDatabase(int32_t Index) override;
+  uint8_t GetState() override { return FState; }
+  void SetState(uint8_t State) override { FState = State; }
+  Ref<IOrmixTables> GetTables() override { return this; }
+  Ref<IOrmixTable> FindTable(const std::string& Name) override;
+  int32_t GetCount() override { return int32_t(FTables.size()); }
+  Ref<IOrmixTable> GetItem(int32_t Index) override;
+  Ref<IOrmixTable> AddTable(const std::string& Name) override;
+
+  TEngineTable* FindEngineTable(const std::string& Name);
+  size_t Size() const { return FTables.size(); }
+  TEngineTable& Table(size_t i) { return *FTables[i]; }
+  // Takes the table into the model (raises for a name in use).
+  void Adopt(const Ref<TEngineTable>& Table);
+  void ClearTables();
+
+ private:
+  std::vector<Ref<TEngineTable>> FTables;
+  uint8_t FState = osEditing;
+};
+
+// The engine's own object behind IOrmixEngine.
+class TEngine : public TInterfacedObject<IOrmixEngine> {
+ public:
+  Ref<IOrmixModel> CreateModel(int32_t Options, IInterface* Owner) override;
+  Ref<IOrmixTable> CreateTable(IInterface* Owner, int32_t Options, int32_t Reserved) override;
+  Ref<IOrmixModelLoader> GetModelLoader() override;
+  Ref<IOrmixModelSaver> GetModelSaver() override;
+  Ref<IOrmixParserProvider> GetParserProvider() override;
+  std::string GetVersion() override { return "1.0.0"; }
+  std::string GetName() override { return "Ormix stand-in engine"; }
+  int32_t GetBuild() override { return 1; }
+  int32_t GetLastError() override { return 0; }
+};
+
+// Runs a query on the model (nil when it names no table of the model).
+Ref<IOrmixTable> RunQuery(TEngineModel& Model, const std::string& QueryText);
+Ref<IOrmixModelLoader> NewModelLoader();
+Ref<IOrmixModelSaver> NewModelSaver();
+Ref<IOrmixParserProvider> NewParserProvider();
+// The engine object behind an interface this engine made, or nil.
+TEngineModel* AsEngineModel(IInterface* Obj);
+TEngineTable* AsEngineTable(IInterface* Obj);
+TEngineRecord* AsEngineRecord(IInterface* Obj);

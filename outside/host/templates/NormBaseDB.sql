@@ -1,0 +1,3 @@
+-- Template of the norm base database "定额基础数据.mdb" (an SQLite 3 file under the name
+-- the host expects). The builders' tables are added with their work.
+PRAGMA user_version = 1;

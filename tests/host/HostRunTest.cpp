@@ -1,0 +1,113 @@
+// The stand-in host run end to end as the README runs it: normdb-host with the tool
+// library, its DirConfig.ini and Template folder, copied into a scratch folder so the
+// run is hermetic.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestTempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path bin = NORMDB_BIN_DIR;
+    for (auto& e : fs::directory_iterator(bin)) {
+      const std::string name = e.path().filename().string();
+      if (name == "normdb-host" || name.rfind("lib", 0) == 0) fs::copy(e.path(), Tmp / name);
+    }
+    fs::copy(bin / "Template", Tmp / "Template");
+    Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
+  }
+
+  // Runs the host with Args; its exit code, with its output in Out.
+  int Run(const std::string& Args, std::string& Out) {
+    const std::string cmd = "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " +
+                            Args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
+    int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  fs::path R(const std::string& Sub) const { return Tmp / "release" / Sub; }
+  TTempDir Tmp;
+};
+
+TEST_F(HostRun, BuildAllOnTheSampleData) {
+  Tmp.Write("release/stale.txt");
+  std::string out;
+  ASSERT_EQ(Run("--run all --screenshot shot.png", out), 0) << out;
+  EXPECT_NE(out.find("OK!~ 恭喜生成成功~~\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("modal result 2; release tree: " + (Tmp / "release").string()), std::string::npos) << out;
+  EXPECT_TRUE(fs::file_size(Tmp / "shot.png") > 0);
+  EXPECT_FALSE(fs::exists(R("stale.txt")));
+
+  const std::string bj = "北京/专业库/北京市建设工程预算定额(2012)/";
+  for (const std::string& f : std::vector<std::string>{
+           "北京/定额库/北京市建设工程预算定额(2012)/房屋建筑与装饰工程/定额基础数据.mdb",
+           "北京/定额库/北京市建设工程预算定额(2012)/通用安装工程/StandardConv.ormix",
+           bj + "房屋建筑与装饰工程/定额专业数据.mdb",
+           bj + "通用安装工程/定额专业数据.mdb",
+           bj + "市场价/2024/01/市场价.csv",
+           bj + "市场价/2024/02/市场价.csv",
+           bj + "市场价/Thumbs.db",
+           bj + "信息价/2024年第1季度/朝阳区/信息价.csv",
+           bj + "定额说明.txt",
+           "北京/清单库/北京市房屋建筑与装饰工程工程量清单(2013)/清单基础数据.mdb",
+           "北京/专业库/北京市房屋建筑与装饰工程工程量清单(2013)/清单专业库.MDB",
+           "北京/专业库/北京市房屋建筑与装饰工程工程量清单(2013)/指引库/房屋建筑清单指引/指引库.ormix",
+           "北京/专业库/北京市房屋建筑与装饰工程工程量清单(2013)/指引库/装饰装修清单指引/指引库.ormix",
+           "天津/定额库/北京天津城际轨道交通工程定额/轨道工程/定额基础数据.mdb",
+           "北京/定额库/北京天津城际轨道交通工程定额/轨道工程/定额基础数据.mdb",
+           "重庆/专业库/重庆市建设工程计价定额(2018)/市场价/2023/市场价.csv",
+           "广东/专业库/广东省建设工程综合定额(2018)/市场价",
+           "浙江/专业库/浙江省建设工程工程量清单(2013)/指引库/浙江清单指引/指引库.ormix",
+           "上海/清单库/上海市建设工程工程量清单(2013)/清单基础数据.mdb",
+       })
+    EXPECT_TRUE(fs::exists(R(f))) << f;
+  EXPECT_FALSE(fs::exists(R(bj + "Thumbs.db")));
+  EXPECT_FALSE(fs::exists(R("陕西/专业库/陕西省建设工程工程量清单(2009)/指引库")));  // no guides
+  for (auto& e : fs::recursive_directory_iterator(Tmp / "release")) {
+    const std::string p = e.path().string();
+    EXPECT_EQ(p.find("示范工程通用定额"), std::string::npos) << p;
+    EXPECT_EQ(p.find("通用工程量清单"), std::string::npos) << p;
+  }
+  // One log line per library or specialty built, then the final line.
+  size_t lines = 0;
+  for (size_t p = out.find((Tmp / "release/").string()); p != std::string::npos;
+       p = out.find((Tmp / "release/").string(), p + 1))
+    ++lines;
+  EXPECT_EQ(lines, 26u) << out;
+}
+
+TEST_F(HostRun, SelectedRegionAndUnknownRegion) {
+  std::string out;
+  ASSERT_EQ(Run("--run region 天津", out), 0) << out;
+  EXPECT_TRUE(fs::exists(R("天津/定额库/北京天津城际轨道交通工程定额/轨道工程/定额基础数据.mdb")));
+  EXPECT_TRUE(fs::exists(R("天津/专业库/北京天津城际轨道交通工程定额/轨道工程/定额专业数据.mdb")));
+  EXPECT_FALSE(fs::exists(R("北京")));
+  std::string out2;
+  EXPECT_EQ(Run("--run region 火星", out2), 2) << out2;
+  EXPECT_NE(out2.find("no region \"火星\""), std::string::npos);
+}
+
+TEST_F(HostRun, AFailedCommandFailsTheRun) {
+  fs::remove(Tmp / "Template/清单专业库.MDB");
+  std::string out;
+  EXPECT_EQ(Run("--run all", out), 1) << out;
+  EXPECT_NE(out.find("拷贝临时模板失败！~"), std::string::npos) << out;
+  EXPECT_EQ(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
+}
+
+}  // namespace

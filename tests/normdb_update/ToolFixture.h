@@ -1,0 +1,56 @@
+// Fixture of the tool's tests: a scratch folder that stands for the host executable's
+// folder (DirConfig.ini with the release root inside it, the Template folder with the six
+// templates), a fake host, and helpers to read the log and the release tree as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "MirelFileUtils.h"
+#include "TestTempDir.h"
+#include "VantorNormDBUpdateConsts.h"
+
+class ToolFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetExePathForTesting(Tmp.Dir());
+    WriteConfig("[directory]\npath=" + Release() + "\n");
+    for (const char* t : {VantorConsts::BQBaseDBFileName, VantorConsts::BQTradeDBFileName,
+                          VantorConsts::GuideModelFileName, VantorConsts::NormBaseDBFileName,
+                          VantorConsts::StandardConvFileName, VantorConsts::NormTradeDBFileName})
+      Tmp.Write(std::string("Template/") + t, std::string("template ") + t);
+  }
+  void TearDown() override { SetExePathForTesting(""); }
+
+  void WriteConfig(const std::string& Text) { Tmp.Write("DirConfig.ini", Text); }
+  std::string Release() const { return (Tmp / "release").string(); }
+
+  // The folders and files below Root, relative, folders with a trailing '/', sorted.
+  static std::vector<std::string> Tree(const std::filesystem::path& Root) {
+    std::vector<std::string> r;
+    if (!std::filesystem::exists(Root)) return r;
+    for (auto& e : std::filesystem::recursive_directory_iterator(Root)) {
+      std::string rel = std::filesystem::relative(e.path(), Root).string();
+      r.push_back(e.is_directory() && !e.is_symlink() ? rel + "/" : rel);
+    }
+    std::sort(r.begin(), r.end());
+    return r;
+  }
+
+  static std::vector<std::string> LogLines(QPlainTextEdit* Log) {
+    std::vector<std::string> r;
+    const QString text = Log->toPlainText();
+    if (text.isEmpty()) return r;
+    for (const QString& l : text.split('\n')) r.push_back(l.toStdString());
+    return r;
+  }
+
+  TTempDir Tmp;
+  Ref<fake::TService> Service{new fake::TService};
+};
