@@ -151,7 +151,10 @@ void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTra
   CopyTemplateFile(GetTemplateDir() + NormTradeDBFileName, db);
   // Hands over to the norm specialty builder (BuildNormTradeDB), then saves the
   // specialty's batch-conversion model beside the database.
+  // A specialty without a batch-conversion model has nothing to save.
   Application::ProcessMessages();
-  Ref<IOrmixModel> model = Trade->GetData(-1, -1)->GetBatchConvData()->GetBatchConvModel();
-  SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
+  Ref<IOrmixModel> model;
+  if (Ref<INormDBData> data = Trade->GetData(-1, -1))
+    if (Ref<INormBatchConvData> conv = data->GetBatchConvData()) model = conv->GetBatchConvModel();
+  if (model) SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
 }
