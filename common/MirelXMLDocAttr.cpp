@@ -20,7 +20,19 @@ int32_t TXMLNodeAttribute::GetAsInteger() { return XMLStrToInt(FText); }
 std::string TXMLNodeAttribute::GetText() { return XMLDecode(FText, (FOptions & xoDecodeLineBreaks) != 0); }
 bool TXMLNodeAttribute::GetAsBinary(TXMLByteArray& Value) { return Base64StrToVar(FText, Value); }
 
-std::string TXMLNodeAttribute::GetXML() { return FName + "=\"" + FText + "\""; }
+std::string TXMLNodeAttribute::GetXML() {
+  std::string r;
+  AppendXML(r);
+  return r;
+}
+
+void TXMLNodeAttribute::AppendXML(std::string& Out) const {
+  Out.reserve(Out.size() + FName.size() + FText.size() + 3);
+  Out += FName;
+  Out += "=\"";
+  Out += FText;
+  Out += '"';
+}
 
 void TXMLNodeAttribute::SetAsBoolean(bool Value) { FText = BoolToXMLStr(Value); }
 void TXMLNodeAttribute::SetAsFloat(long double Value) { FText = FloatToXMLStr(Value); }
@@ -83,10 +95,10 @@ int32_t TXMLNodeAttributes::IndexOf(const std::string& Name) {
 std::string TXMLNodeAttributes::GetXML() {
   std::string r;
   for (int32_t i = 0; i < FList.GetCount(); ++i) {
-    r += FList.At(i)->GetXML();
-    r += ' ';
+    if (i) r += ' ';
+    // Every entry is one of ours (only this collection creates them).
+    static_cast<TXMLNodeAttribute*>(FList.At(i))->AppendXML(r);
   }
-  if (!r.empty()) r.pop_back();
   return r;
 }
 

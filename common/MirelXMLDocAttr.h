@@ -28,6 +28,8 @@ class TXMLNodeAttribute : public TXMLIntfObject<IXMLNodeAttribute> {
   void SetRawText(const std::string& Value) override { FText = Value; }
   void SetXML(const std::string& Value) override;
 
+  // Appends GetXML to Out.
+  void AppendXML(std::string& Out) const;
   // The value part of name=value text from Start: blanks and one double quote on each
   // side dropped.
   static std::string UnquoteValue(const std::string& S, int32_t Start);
@@ -58,8 +60,7 @@ class TXMLNodeAttributes : public TXMLIntfObject<IXMLNodeAttributes> {
   void SetRawValue(const std::string& Name, const std::string& Value);
   // Finds the next quoted value (double or single quotes) from Start; EndPos is the
   // closing quote. False when there is none or it is never closed.
-  static bool ReadQuotedValue(const std::string& S, int32_t Start, int32_t& EndPos,
-                              std::string& Value);
+  static bool ReadQuotedValue(const std::string& S, int32_t Start, int32_t& EndPos, std::string& Value);
 
  private:
   TXMLList<IXMLNodeAttribute> FList;

@@ -1,6 +1,7 @@
 #include "MirelXMLDocNode.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "MirelXMLDocParser.h"
 #include "MirelXMLDocWriter.h"
@@ -35,10 +36,14 @@ void ReleaseNodes(std::vector<IXMLNode*>&& Nodes, bool Backward) {
 
 const char* DefaultNodeName(uint8_t Kind) {
   switch (Kind) {
-    case ntText: return "#text";
-    case ntCData: return "#cdata-section";
-    case ntComment: return "#comment";
-    default: return nullptr;
+    case ntText:
+      return "#text";
+    case ntCData:
+      return "#cdata-section";
+    case ntComment:
+      return "#comment";
+    default:
+      return nullptr;
   }
 }
 
@@ -57,8 +62,15 @@ TXMLNode::~TXMLNode() {
   FAttributes.reset();
 }
 
+TXMLNode* TXMLNode::Cast(IXMLNode* Node) {
+  if (!Node) return nullptr;
+  // Every node of the model is a TXMLNode: the type check is cheaper than dynamic_cast.
+  if (typeid(*Node) == typeid(TXMLNode)) return static_cast<TXMLNode*>(Node);
+  return dynamic_cast<TXMLNode*>(Node);
+}
+
 IXMLNode* TXMLNode::ParentOf(IXMLNode* Node) {
-  auto* n = dynamic_cast<TXMLNode*>(Node);
+  TXMLNode* n = Cast(Node);
   return n ? n->FParentNode : nullptr;
 }
 
@@ -126,7 +138,7 @@ int32_t TXMLNode::GetLevel() {
   IXMLNode* p = FParentNode;
   while (p) {
     ++count;
-    auto* t = dynamic_cast<TXMLNode*>(p);
+    TXMLNode* t = Cast(p);
     p = t ? t->FParentNode : p->GetParentNode().get();
   }
   return count;
@@ -134,9 +146,12 @@ int32_t TXMLNode::GetLevel() {
 
 std::string TXMLNode::GetXML() {
   switch (FNodeType) {
-    case ntText: return FText;
-    case ntCData: return "<![CDATA[" + FText + "]]>";
-    case ntComment: return "<!--" + FText + "-->";
+    case ntText:
+      return FText;
+    case ntCData:
+      return "<![CDATA[" + FText + "]]>";
+    case ntComment:
+      return "<!--" + FText + "-->";
     default:
       if (FAttributes->GetCount() != 0) return "<" + FNodeName + " " + FAttributes->GetXML() + ">";
       return "<" + FNodeName + ">";
@@ -159,9 +174,7 @@ void TXMLNode::SetNodeType(uint8_t Value) {
 
 void TXMLNode::SetXML(const std::string& Value) {
   const std::string& s = Value;
-  auto at = [&s](int32_t i) -> char {
-    return i >= 1 && i <= int32_t(s.size()) ? s[size_t(i - 1)] : '\0';
-  };
+  auto at = [&s](int32_t i) -> char { return i >= 1 && i <= int32_t(s.size()) ? s[size_t(i - 1)] : '\0'; };
   int32_t p = 1;
   int32_t q = int32_t(s.size());
   p = SkipChar(s, ' ', p, false);

@@ -49,6 +49,8 @@ class TXMLNode : public TXMLIntfObject<IXMLNode> {
   IXMLNode* RawParentNode() const { return FParentNode; }
   // The parent of any model node without taking a reference.
   static IXMLNode* ParentOf(IXMLNode* Node);
+  // The node behind an interface of the model, nullptr for any other.
+  static TXMLNode* Cast(IXMLNode* Node);
 
  private:
   IXMLNode* FParentNode = nullptr;

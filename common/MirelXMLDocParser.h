@@ -11,12 +11,14 @@ class TXMLDocument;
 class TXMLParser {
  public:
   // Root nil builds a new root (document mode); a node is filled (node mode).
+  // Text is read in place: it must outlive the parser (a temporary is refused).
   TXMLParser(const std::string& Text, IXMLNode* Root, uint16_t Options);
+  TXMLParser(std::string&& Text, IXMLNode* Root, uint16_t Options) = delete;
   void Parse();
 
   Ref<IXMLNode> Root;
   Ref<IXMLNode> CurrentNode;
-  std::string Text;
+  const std::string& Text;  // the caller keeps it alive for the parse
   int32_t Position = 1;
   int32_t StartPosition = 1;
   std::string Encoding = "utf-8";

@@ -7,9 +7,9 @@
 #include "MirelXMLUtils.h"
 #include "Streams.h"
 
-int32_t TXMLStringList::Add(const std::string& Line) {
+int32_t TXMLStringList::Add(std::string&& Line) {
   if (FCount == FCapacity) Grow();
-  FItems[size_t(FCount)] = Line;
+  FItems[size_t(FCount)] = std::move(Line);
   return FCount++;
 }
 
@@ -94,12 +94,15 @@ std::unique_ptr<TXMLStringList> TXMLBuilder::BuildLines(TXMLDocument* Document, 
 
 void TXMLBuilder::WriteNode(IXMLNode* Node, TXMLStringList& Lines, bool RawText, bool Formatted) {
   if (!Node) return;
-  auto add = [&](IXMLNode* n, std::string line) {
-    if (Formatted) {
-      int32_t level = n->GetLevel();
-      if (level > 0) line.insert(0, size_t(level) * 4, ' ');
+  auto add = [&](IXMLNode* n, std::string&& line) {
+    int32_t level = Formatted ? n->GetLevel() : 0;
+    if (level > 0) {
+      std::string indented(size_t(level) * 4, ' ');
+      indented += line;
+      Lines.Add(std::move(indented));
+    } else {
+      Lines.Add(std::move(line));
     }
-    Lines.Add(line);
   };
   // Writes a leaf whole, or an element's start tag; true when children follow.
   auto open = [&](IXMLNode* n) -> bool {
@@ -109,9 +112,15 @@ void TXMLBuilder::WriteNode(IXMLNode* Node, TXMLStringList& Lines, bool RawText,
     }
     std::string t = RawText ? n->GetRawText() : n->GetText();
     switch (n->GetNodeType()) {
-      case ntText: add(n, t); break;
-      case ntCData: add(n, "<![CDATA[" + t + "]]>"); break;
-      case ntComment: add(n, "<!--" + t + "-->"); break;
+      case ntText:
+        add(n, std::move(t));
+        break;
+      case ntCData:
+        add(n, "<![CDATA[" + t + "]]>");
+        break;
+      case ntComment:
+        add(n, "<!--" + t + "-->");
+        break;
       default:
         if (!t.empty())
           add(n, GetStartTag(n, false) + t + GetEndTag(n));
@@ -141,8 +150,12 @@ void TXMLBuilder::WriteNode(IXMLNode* Node, TXMLStringList& Lines, bool RawText,
 std::string TXMLBuilder::GetStartTag(IXMLNode* Node, bool SelfClosing) {
   MIREL_ASSERT(Node != nullptr);
   Ref<IXMLNodeAttributes> attrs = Node->GetAttributes();
-  std::string r = "<" + Node->GetNodeName();
-  if (attrs->GetCount() != 0) r += " " + attrs->GetXML();
+  std::string r = "<";
+  r += Node->GetNodeName();
+  if (attrs->GetCount() != 0) {
+    r += ' ';
+    r += attrs->GetXML();
+  }
   r += SelfClosing ? "/>" : ">";
   return r;
 }

@@ -15,7 +15,8 @@ using TXMLStringDynArray = std::vector<std::string>;
 class TXMLStringList {
  public:
   TXMLStringList() = default;
-  int32_t Add(const std::string& Line);
+  int32_t Add(const std::string& Line) { return Add(std::string(Line)); }
+  int32_t Add(std::string&& Line);
   void Grow();
   // Raises EXMLException "设置容量越界" below Count or above 0x7FFFFFF.
   void SetCapacity(int32_t NewCapacity);

@@ -21,10 +21,16 @@ std::string XMLEncode(const std::string& S, bool EncodeLineBreaks) {
   for (size_t i = 0; i < n; ++i) {
     switch (S[i]) {
       case '<':
-      case '>': count += 4; break;
-      case '&': count += 5; break;
+      case '>':
+        count += 4;
+        break;
+      case '&':
+        count += 5;
+        break;
       case '\'':
-      case '"': count += 6; break;
+      case '"':
+        count += 6;
+        break;
       case '\r':
         if (EncodeLineBreaks) {
           count += 5;
@@ -33,8 +39,11 @@ std::string XMLEncode(const std::string& S, bool EncodeLineBreaks) {
           count += 1;
         }
         break;
-      case '\n': count += EncodeLineBreaks ? 5 : 1; break;
-      default: count += 1;
+      case '\n':
+        count += EncodeLineBreaks ? 5 : 1;
+        break;
+      default:
+        count += 1;
     }
   }
   if (count == n) return S;
@@ -43,11 +52,21 @@ std::string XMLEncode(const std::string& S, bool EncodeLineBreaks) {
   for (size_t i = 0; i < n; ++i) {
     char c = S[i];
     switch (c) {
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '&': r += "&amp;"; break;
-      case '\'': r += "&apos;"; break;
-      case '"': r += "&quot;"; break;
+      case '<':
+        r += "&lt;";
+        break;
+      case '>':
+        r += "&gt;";
+        break;
+      case '&':
+        r += "&amp;";
+        break;
+      case '\'':
+        r += "&apos;";
+        break;
+      case '"':
+        r += "&quot;";
+        break;
       case '\r':
         if (EncodeLineBreaks) {
           r += "&#xA;";
@@ -62,7 +81,8 @@ std::string XMLEncode(const std::string& S, bool EncodeLineBreaks) {
         else
           r += c;
         break;
-      default: r += c;
+      default:
+        r += c;
     }
   }
   return r;
@@ -184,10 +204,16 @@ bool DecodeBase64Stream(TStream* Source, TStream* Target) {
   }
   char tail[2] = {char((acc >> 16) & 0xFF), char((acc >> 8) & 0xFF)};
   switch (count) {
-    case 2: Target->WriteBuffer(tail, 1); break;
-    case 3: Target->WriteBuffer(tail, 2); break;
-    case 1: return false;
-    default: break;
+    case 2:
+      Target->WriteBuffer(tail, 1);
+      break;
+    case 3:
+      Target->WriteBuffer(tail, 2);
+      break;
+    case 1:
+      return false;
+    default:
+      break;
   }
   return true;
 }

@@ -11,6 +11,7 @@
 #include "IniFiles.h"
 #include "MirelFileUtils.h"
 #include "SysUtils.h"
+#include "VantorModelUtils.h"
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateUtils.h"
 
@@ -148,6 +149,9 @@ void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTra
   CheckCreateDir(Dir);
   const std::string db = JoinPath(Dir, NormTradeDBFileName);
   CopyTemplateFile(GetTemplateDir() + NormTradeDBFileName, db);
-  // Hands over to the norm specialty builder (BuildNormTradeDB) and then saves the
-  // specialty's batch-conversion model as JoinPath(Dir, BatchConvFileName) from here.
+  // Hands over to the norm specialty builder (BuildNormTradeDB), then saves the
+  // specialty's batch-conversion model beside the database.
+  Application::ProcessMessages();
+  Ref<IOrmixModel> model = Trade->GetData(-1, -1)->GetBatchConvData()->GetBatchConvModel();
+  SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
 }

@@ -7,7 +7,11 @@
 
 #include <string>
 
+#include "OrmixEngineIntf.h"
+#include "Variant.h"
 #include "VantorHostIntf.h"
+
+class TDataOperater;
 
 class TVantorUpdateOperator {
  public:
@@ -49,6 +53,21 @@ class TVantorUpdateOperator {
   void UpdateNormTradeDB(const std::string& Dir, INormDBTrade* Trade);
 
   // ---- Table transfers and builders: declared by their own units below this line.
+
+  // Table transfer (VantorNormDBUpdateOperatorTransfer.cpp). The bulk forms move the
+  // records through the hand-off workbook "Template/Template.xls" beside the host
+  // executable into TempTBL of the target database, insert them into the target and
+  // drop TempTBL, in batches of at most 65,535 records; a source of more than 256
+  // fields, or with a text longer than a cell holds, is refused before anything is
+  // written. No records: nothing is written and no statement runs.
+  void ImportTableViaExcel(IOrmixTable* Table, TDataOperater* DataOperater, const std::string& TableName);
+  void ImportViewViaExcel(IOrmixView* View, TDataOperater* DataOperater, const std::string& TableName,
+                          IOrmixTableSchema* Schema);
+  // Appends the view's records to the table when the table has no rows.
+  void ImportViewIfEmpty(IOrmixView* View, TDataOperater* DataOperater, const std::string& TableName);
+  // The same, also setting FieldName to Value on every appended row.
+  void ImportViewWithValueIfEmpty(IOrmixView* View, TDataOperater* DataOperater, const std::string& TableName,
+                                  const std::string& FieldName, const Variant& Value);
 };
 
 // Folder + name, with a '/' in between when the folder lacks one.

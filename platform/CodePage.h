@@ -10,5 +10,4 @@
 // "CP936", "GB18030"). A byte sequence that is not valid in FromCode, or a character that
 // ToCode lacks, becomes one '?', as the run-time library's conversions give their default
 // character. Raises Exception when iconv knows neither name.
-MIREL_EXPORT std::string ConvertCodePage(const std::string& Text, const char* FromCode,
-                                         const char* ToCode);
+MIREL_EXPORT std::string ConvertCodePage(const std::string& Text, const char* FromCode, const char* ToCode);

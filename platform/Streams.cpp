@@ -88,8 +88,7 @@ TFileStream::TFileStream(const std::string& FileName, uint16_t Mode) : FFileName
       errno = EISDIR;
     }
   }
-  if (FHandle < 0)
-    throw EFOpenError(Format("Cannot open file \"%s\". %s", FileName, std::strerror(errno)));
+  if (FHandle < 0) throw EFOpenError(Format("Cannot open file \"%s\". %s", FileName, std::strerror(errno)));
 }
 
 TFileStream::~TFileStream() {

@@ -23,9 +23,10 @@ struct __attribute__((visibility("hidden"))) TUnitState {
   int Ran = 0;  // how many entries have been initialised
 };
 
+// Never destroyed: a library's finalisations may run after the process's exit handlers.
 __attribute__((visibility("hidden"))) inline TUnitState& State() {
-  static TUnitState s;
-  return s;
+  static TUnitState* s = new TUnitState;
+  return *s;
 }
 
 }  // namespace unit_init

@@ -65,6 +65,11 @@ const TExpression& TEngineFieldSchema::Formula() {
   return *FCompiled;
 }
 
+uint32_t TEngineSchema::NewVersion() {
+  static uint32_t next = 0;
+  return ++next;
+}
+
 TEngineSchema::~TEngineSchema() {
   for (auto& f : FFields) f->FOwner = nullptr;
 }
@@ -321,8 +326,13 @@ Ref<IOrmixRecord> TEngineTable::Locate(const std::string& FieldName, const Varia
     }
     return FindRecord(id.AsInteger());
   }
+  if (FSchema->Field(size_t(i)).IsCalculated()) {
+    for (auto& r : FRecords)
+      if (r->GetValue(size_t(i)) == Value) return r.get();
+    return nullptr;
+  }
   for (auto& r : FRecords)
-    if (r->GetValue(size_t(i)) == Value) return r.get();
+    if (r->StoredValue(size_t(i)) == Value) return r.get();
   return nullptr;
 }
 

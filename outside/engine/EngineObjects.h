@@ -77,9 +77,11 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
   int KeyIndex() const { return FKeyIndex; }
   size_t Size() const { return FFields.size(); }
   TEngineFieldSchema& Field(size_t i) { return *FFields[i]; }
+  // Changes with every field added or renamed; unique across all schemas of the process,
+  // so a cached (schema, version) pair never matches a later schema at the same address.
   uint32_t Version() const { return FVersion; }
   void NameChanged() {
-    ++FVersion;
+    FVersion = NewVersion();
     FIndexDirty = true;
   }
 
@@ -88,7 +90,8 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
   std::unordered_map<std::string, int> FIndex;
   bool FIndexDirty = false;
   int FKeyIndex = -1;
-  uint32_t FVersion = 1;
+  static uint32_t NewVersion();
+  uint32_t FVersion = NewVersion();
 };
 
 class TEngineRecord : public TInterfacedObject<IOrmixRecord> {

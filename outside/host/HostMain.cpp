@@ -3,6 +3,8 @@
 // --run it presses the command itself and closes the window when the command ends, so
 // the tool runs without a person at the screen (offscreen when there is no display).
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -80,6 +82,11 @@ QWidget* FindToolWindow() {
 
 int main(int argc, char** argv) {
   if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!getenv("XDG_RUNTIME_DIR")) {  // Qt wants one; a private folder of our own
+    const std::string dir = "/tmp/runtime-" + std::to_string(getuid());
+    mkdir(dir.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
+  }
   std::string dataDir = NORMDB_SAMPLE_DIR, library = ExeDir() + "libNormDBUpdate.so", run, region, shot;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];

@@ -6,7 +6,9 @@ namespace {
 
 class XMLAttr : public XMLTest {
  protected:
-  Ref<IXMLNodeAttributes> Attrs(uint16_t Options = 0) { return Ref<IXMLNodeAttributes>(new TXMLNodeAttributes(Options)); }
+  Ref<IXMLNodeAttributes> Attrs(uint16_t Options = 0) {
+    return Ref<IXMLNodeAttributes>(new TXMLNodeAttributes(Options));
+  }
 };
 
 TEST_F(XMLAttr, NameHash) {
@@ -100,15 +102,11 @@ struct AttrSetCase {
 
 TEST_F(XMLAttr, AttributeSetXMLTable) {
   const AttrSetCase cases[] = {
-      {"a = \"1\"", "a ", "1"},
-      {"abc", "abc", ""},
-      {"a=\"1", "a", "1"},
-      {"a=1\"", "a", "1"},
+      {"a = \"1\"", "a ", "1"},  {"abc", "abc", ""},
+      {"a=\"1", "a", "1"},       {"a=1\"", "a", "1"},
       {"a='1'", "a", "'1'"},  // single quotes are not recognised here
-      {"a=\"x=y\"", "a", "x=y"},
-      {"\"a=b\"=c", "\"a=b\"", "c"},
-      {"a=", "a", ""},
-      {"a= \" x \" ", "a", " x "},
+      {"a=\"x=y\"", "a", "x=y"}, {"\"a=b\"=c", "\"a=b\"", "c"},
+      {"a=", "a", ""},           {"a= \" x \" ", "a", " x "},
       {"a=\"\"", "a", ""},
   };
   for (const auto& c : cases) {
@@ -196,14 +194,9 @@ TEST_F(XMLAttr, TextRoutines) {
     int32_t EndPos;
   };
   const Q qs[] = {
-      {"x=\"a'b\"", 1, true, "a'b", 7},
-      {"'a\"b'", 1, true, "a\"b", 5},
-      {"abc", 1, false, "", 0},
-      {"\"abc", 1, false, "", 0},
-      {"", 1, false, "", 0},
-      {"\"a\" \"b\"", 4, true, "b", 7},
-      {"\"\"", 0, true, "", 2},
-      {"\"a\"", 9, false, "", 0},
+      {"x=\"a'b\"", 1, true, "a'b", 7}, {"'a\"b'", 1, true, "a\"b", 5}, {"abc", 1, false, "", 0},
+      {"\"abc", 1, false, "", 0},       {"", 1, false, "", 0},          {"\"a\" \"b\"", 4, true, "b", 7},
+      {"\"\"", 0, true, "", 2},         {"\"a\"", 9, false, "", 0},
   };
   for (const auto& q : qs) {
     int32_t end = 0;

@@ -110,8 +110,8 @@ TEST_F(XMLDoc, GBCodePagesRoundTripByteForByte) {
       {"gb18030", "\xD6\xD0\x94\x39\xFC\x36\xA2\xE3", "中😀€"},
   };
   for (const auto& c : cases) {
-    std::string file = "<?xml version=\"1.0\" encoding=\"" + c.Encoding + "\"?>\r\n<r \xCA\xF4\xD0\xD4=\"" + c.Bytes +
-                       "\">\r\n    <c>" + c.Bytes + "&lt;</c>\r\n</r>\r\n";
+    std::string file = "<?xml version=\"1.0\" encoding=\"" + c.Encoding + "\"?>\r\n<r \xCA\xF4\xD0\xD4=\"" +
+                       c.Bytes + "\">\r\n    <c>" + c.Bytes + "&lt;</c>\r\n</r>\r\n";
     WriteFile("gb.xml", file);
     auto d = NewXMLDocument(true, true);
     d->LoadFromFile(Path("gb.xml"));

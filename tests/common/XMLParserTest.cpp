@@ -31,7 +31,7 @@ TEST_F(XMLParse, TolerantPathsTable) {
       {"just text", 0, "<none>"},
       {"<r>", 0, "r"},
       {"<a><b>x</b></c>", 0, "a[b{x}]"},  // end-tag names are not compared
-      {"<a>x<b/>y</a>", 0, "a{y}[b]"},     // every run replaces the element's text
+      {"<a>x<b/>y</a>", 0, "a{y}[b]"},    // every run replaces the element's text
       {"<a>\r\n    <b>1</b>\r\n</a>", 0, "a{\\r\\n}[b{1}]"},
       {"<a x=\">\">t</a>", 0, "a(x=\">\"){t}"},
       {"<r><a>x\"y<b/>z</a>\"w</r>", 0, "r[a{x\"y<b/>z</a>\"w}]"},  // odd quotes run on
@@ -52,7 +52,7 @@ TEST_F(XMLParse, TolerantPathsTable) {
       {"<r><![CDATA[a>b]]></r>", 0, "r{b]]>}"},
       {"<r><!--x>y--></r>", 0, "r{y-->}"},
       {"<r><!--a\"b--></r>\">", 0, "r[comment:#comment{a\"b}]"},  // a later '>' outside quotes
-      {"<r><!-x-><![CDAT[y]]></r>", 0, "r"},                       // other "<!" items skipped
+      {"<r><!-x-><![CDAT[y]]></r>", 0, "r"},                      // other "<!" items skipped
       {"<r><?pi x?></r>", 0, "r"},
       {"<r/>tail", 0, "r"},
       {"<r a=\"1\"/><s b=\"2\"><t/></s>", 0, "s(b=\"2\")[t]"},  // a later start tag renames the root
@@ -83,8 +83,8 @@ TEST_F(XMLParse, ErrorsTable) {
       {"<r><![CDATA[xx>", 0, "error: XML 标识符号不匹配，错误位置 4"},
       {"<r><!--a\"b--></r>", 0, "error: XML 标识符号不匹配，错误位置 4"},
       {"<r>中</r></r>", 0, "error: XML 标识符号不匹配，错误位置 11"},  // UTF-8 bytes
-      {"<a bc></a>", 0, "error: XML 属性标识符号不匹配"},  // the node's error, no position
-      {"<a x='>'>t</a>", 0, "error: XML 属性标识符号不匹配"},  // single quotes do not hide '>'
+      {"<a bc></a>", 0, "error: XML 属性标识符号不匹配"},              // the node's error, no position
+      {"<a x='>'>t</a>", 0, "error: XML 属性标识符号不匹配"},          // single quotes do not hide '>'
       {"<r><?xml bad?></r>", 0, "error: XML 属性标识符号不匹配"},
   };
   for (const auto& c : cases) EXPECT_EQ(Run(c.Xml, c.Options), c.Expected) << c.Xml;
@@ -125,12 +125,13 @@ TEST_F(XMLParse, ParserCreatesNodesWithTheOptionWord) {
 }
 
 TEST_F(XMLParse, ParserDirect) {
-  TXMLParser p("\xEF\xBB\xBF<r/>", nullptr, 0);
+  const std::string bom = "\xEF\xBB\xBF<r/>", open = "<r>";
+  TXMLParser p(bom, nullptr, 0);
   p.StartPosition = 4;
   p.Parse();
   EXPECT_EQ(Dump(p.Root), "r");
   EXPECT_FALSE(p.CurrentNode);
-  TXMLParser q("<r>", nullptr, 0);
+  TXMLParser q(open, nullptr, 0);
   q.Parse();
   EXPECT_EQ(q.CurrentNode.get(), q.Root.get());  // left open, no error
 }

@@ -15,7 +15,9 @@
 class XMLTest : public ::testing::Test {
  protected:
   void SetUp() override { FLiveAtStart = TInterfacedBase::LiveCount(); }
-  void TearDown() override { EXPECT_EQ(TInterfacedBase::LiveCount(), FLiveAtStart) << "counted objects leaked"; }
+  void TearDown() override {
+    EXPECT_EQ(TInterfacedBase::LiveCount(), FLiveAtStart) << "counted objects leaked";
+  }
 
  private:
   long FLiveAtStart = 0;

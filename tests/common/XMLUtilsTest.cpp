@@ -74,8 +74,13 @@ TEST(XMLUtils, PosExAndSameText) {
 
 TEST(XMLUtils, Base64KnownAnswers) {
   const std::pair<std::string, std::string> vectors[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [plain, b64] : vectors) {
     TMemoryStream src(plain);
@@ -141,8 +146,16 @@ TEST(XMLUtils, BooleanAndIntegerTexts) {
   EXPECT_EQ(IntToXMLStr(-5), "-5");
   EXPECT_EQ(IntToXMLStr(INT32_MIN), "-2147483648");
   const std::pair<std::string, int32_t> ints[] = {
-      {"", 0}, {"42", 42}, {"  42", 42}, {"-7", -7}, {"+8", 8}, {"$FF", 255},
-      {"0x10", 16}, {"12a", 12}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+      {"", 0},
+      {"42", 42},
+      {"  42", 42},
+      {"-7", -7},
+      {"+8", 8},
+      {"$FF", 255},
+      {"0x10", 16},
+      {"12a", 12},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
       {"abc", 0},
   };
   for (const auto& [s, v] : ints) EXPECT_EQ(XMLStrToInt(s), v) << s;
@@ -150,10 +163,20 @@ TEST(XMLUtils, BooleanAndIntegerTexts) {
 
 TEST(XMLUtils, FloatTexts) {
   const std::pair<long double, std::string> floats[] = {
-      {1.5L, "1.5"}, {0, "0"}, {-2.25L, "-2.25"}, {100, "100"}, {1e20L, "1E20"},
-      {1e15L, "1E15"}, {123456789012345.0L, "123456789012345"}, {0.0001L, "0.0001"},
-      {0.00001L, "1E-5"}, {1.0L / 3, "0.333333333333333"}, {1.23e-10L, "1.23E-10"},
-      {0.1, "0.1"}, {-1.5e300L, "-1.5E300"}, {2.0L / 3, "0.666666666666667"},
+      {1.5L, "1.5"},
+      {0, "0"},
+      {-2.25L, "-2.25"},
+      {100, "100"},
+      {1e20L, "1E20"},
+      {1e15L, "1E15"},
+      {123456789012345.0L, "123456789012345"},
+      {0.0001L, "0.0001"},
+      {0.00001L, "1E-5"},
+      {1.0L / 3, "0.333333333333333"},
+      {1.23e-10L, "1.23E-10"},
+      {0.1, "0.1"},
+      {-1.5e300L, "-1.5E300"},
+      {2.0L / 3, "0.666666666666667"},
   };
   for (const auto& [v, s] : floats) EXPECT_EQ(FloatToXMLStr(v), s);
   EXPECT_EQ(XMLStrToFloat(""), 0);

@@ -23,7 +23,8 @@ TEST_F(XMLWrite, OutputShapesTable) {
     std::string Xml;
   };
   const Case cases[] = {
-      {true, true, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r>\r\n    <c>x</c>\r\n    <e/>\r\n</r>\r\n"},
+      {true, true,
+       "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r>\r\n    <c>x</c>\r\n    <e/>\r\n</r>\r\n"},
       {true, false, "<?xml version=\"1.0\" encoding=\"utf-8\"?><r><c>x</c><e/></r>"},
       {false, true, "<r>\r\n    <c>x</c>\r\n    <e/>\r\n</r>\r\n"},
       {false, false, "<r><c>x</c><e/></r>"},
@@ -82,32 +83,30 @@ TEST_F(XMLWrite, LeafShapesAndTexts) {
   r->GetChildNodes()->Add(cm.get());
   auto deep = b->AddChild("d");
   deep->AddChild("e")->SetRawText("&quot;");
-  EXPECT_EQ(Visible(d->GetRawXML()),
-            Visible("<r>\r\n"
-                    "    <a k=\"&lt;v&gt;\"/>\r\n"
-                    "    <b>\r\n"
-                    "        <d>\r\n"
-                    "            <e>&quot;</e>\r\n"
-                    "        </d>\r\n"
-                    "    </b>\r\n"
-                    "    bare &amp; text\r\n"
-                    "    <![CDATA[a<b]]>\r\n"
-                    "    <ignored>\r\n"
-                    "        <inner/>\r\n"
-                    "    </ignored>\r\n"
-                    "</r>\r\n"));
+  EXPECT_EQ(Visible(d->GetRawXML()), Visible("<r>\r\n"
+                                             "    <a k=\"&lt;v&gt;\"/>\r\n"
+                                             "    <b>\r\n"
+                                             "        <d>\r\n"
+                                             "            <e>&quot;</e>\r\n"
+                                             "        </d>\r\n"
+                                             "    </b>\r\n"
+                                             "    bare &amp; text\r\n"
+                                             "    <![CDATA[a<b]]>\r\n"
+                                             "    <ignored>\r\n"
+                                             "        <inner/>\r\n"
+                                             "    </ignored>\r\n"
+                                             "</r>\r\n"));
   b->GetChildNodes()->Clear();
   // GetXML decodes leaf texts (attribute values stay as stored).
-  EXPECT_EQ(Visible(d->GetXML()),
-            Visible("<r>\r\n"
-                    "    <a k=\"&lt;v&gt;\"/>\r\n"
-                    "    <b>line1\r\nline2 <x></b>\r\n"
-                    "    bare & text\r\n"
-                    "    <![CDATA[a<b]]>\r\n"
-                    "    <ignored>\r\n"
-                    "        <inner/>\r\n"
-                    "    </ignored>\r\n"
-                    "</r>\r\n"));
+  EXPECT_EQ(Visible(d->GetXML()), Visible("<r>\r\n"
+                                          "    <a k=\"&lt;v&gt;\"/>\r\n"
+                                          "    <b>line1\r\nline2 <x></b>\r\n"
+                                          "    bare & text\r\n"
+                                          "    <![CDATA[a<b]]>\r\n"
+                                          "    <ignored>\r\n"
+                                          "        <inner/>\r\n"
+                                          "    </ignored>\r\n"
+                                          "</r>\r\n"));
 }
 
 TEST_F(XMLWrite, NodeToStreamWritesCompactStoredTexts) {

@@ -128,6 +128,30 @@ TEST_F(CalcModelTest, CalculatedFieldFollowsTheRowsItSums) {
   EXPECT_DOUBLE_EQ(r->GetAsFloat("CalcNormLaborRate"), 10.0);
 }
 
+TEST_F(CalcModelTest, NestedTableFunctionsSeeTheirEnclosingRows) {
+  // A composite item adds the rates of its sub-items, weighted by their usage.
+  Ref<IOrmixTable> comp = M->GetDatabase(0)->GetTables()->AddTable("CompositeNormItemDetail");
+  DefineFields(comp.get(), {{"CompositeNormItemDetailID", ofkKeyField, 0},
+                            {"MasterNormItemID", ofkDataField, oftInteger},
+                            {"NormItemID", ofkDataField, oftInteger},
+                            {"Usage", ofkDataField, oftFloat}});
+  AddRow(comp.get(), {{"MasterNormItemID", 1}, {"NormItemID", 2}, {"Usage", 3.0}});
+  AddRow(comp.get(), {{"MasterNormItemID", 2}, {"NormItemID", 1}, {"Usage", 100.0}});
+  Ref<IOrmixFieldSchema> f = NormItem->GetSchema()->GetFieldSchemas()->Add(ofkDataField);
+  f->SetName("CompositeRate");
+  f->SetDataType(oftFloat);
+  f->SetFormula(
+      "Sum(CompositeNormItemDetail, Usage * Sum(LMMDetail, Usage * Lookup(Resource, Price, ResID = LMMDetail.ResID), "
+      "NormItemID = CompositeNormItemDetail.NormItemID), MasterNormItemID = NormItem.NormItemID)");
+  // Item 1 holds three of item 2, whose details cost 1 x 50.
+  EXPECT_DOUBLE_EQ(NormItem->FindByID(1)->GetAsFloat("CompositeRate"), 150.0);
+  // Item 2 holds a hundred of item 1: 2 x 100 + 3 x 9.
+  EXPECT_DOUBLE_EQ(NormItem->FindByID(2)->GetAsFloat("CompositeRate"), 22700.0);
+  // A lookup of another record's calculated field.
+  f->SetFormula("Lookup(NormItem, CalcNormLaborRate, NormItemID = 2) + 1");
+  EXPECT_DOUBLE_EQ(NormItem->FindByID(1)->GetAsFloat("CompositeRate"), 51.0);
+}
+
 TEST_F(CalcModelTest, MalformedFormulaIsRefused) {
   Ref<IOrmixFieldSchema> f = NormItem->GetSchema()->GetFieldSchemas()->Add(ofkDataField);
   f->SetName("Bad");
@@ -181,7 +205,9 @@ TEST_F(ExpressionTest, QueryGroupsRows) {
       {"select MixResCode from MixRes group by Nope", 40},
       {"update MixRes", 1},
   };
-  for (const auto& [q, pos] : bad) {
+  for (const auto& c : bad) {
+    const char* q = c.first;
+    int pos = c.second;
     std::string msg = EngineError([&] { m->Query(q, 0); });
     EXPECT_NE(msg.find(q), std::string::npos) << q << ": " << msg;
     EXPECT_NE(msg.find("position " + std::to_string(pos)), std::string::npos) << q << ": " << msg;

@@ -171,3 +171,43 @@ TEST_F(EngineLoaderTest, DefaultEngineIsTheRealLibraryBesideThisModule) {
 }
 
 }  // namespace
+
+namespace {
+
+// The default library is looked for beside the module that holds the client. This test
+// runs a copy of this program in a folder without the engine: the first request fails and
+// caches nothing, so once the file is there the next request loads it.
+TEST(DefaultEngineElsewhere, FailedFirstRequestCachesNothing) {
+  if (const char* engine = std::getenv("ORMIX_LOADER_CHILD")) {
+    OrmixEngineUtilsFini();
+    unsetenv(OrmixEngineEnvVar);
+    fs::path folder = ProgramFolder();
+    EXPECT_EQ(LoaderError([] { GetOrmixEngine(); }), "平台引擎文件  不存在");
+    EXPECT_EQ(LoaderError([] { GetOrmixEngine(); }), "平台引擎文件  不存在");
+    fs::copy_file(engine, folder / "libOrmixEngine.so");
+    Ref<IOrmixEngine> e = GetOrmixEngine();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->GetName(), "Ormix stand-in engine");
+    EXPECT_EQ(GetOrmixEngine(), e);
+    e = nullptr;
+    OrmixEngineUtilsFini();
+    return;
+  }
+  fs::path dir = fs::temp_directory_path() / ("ormix-default-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  fs::path self = GetModuleFileName(nullptr);
+  fs::copy_file(self, dir / self.filename());
+  fs::path log = dir / "child.log";
+  std::string cmd = "ORMIX_LOADER_CHILD='" + (ProgramFolder() / "libOrmixEngine.so").string() + "' LD_LIBRARY_PATH='" +
+                    ProgramFolder().string() + "' '" + (dir / self.filename()).string() +
+                    "' --gtest_filter=DefaultEngineElsewhere.* > '" + log.string() + "' 2>&1";
+  int rc = std::system(cmd.c_str());
+  std::ifstream in(log);
+  std::string out((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(rc, 0) << out;
+  EXPECT_NE(out.find("[  PASSED  ] 1 test"), std::string::npos) << out;
+  fs::remove_all(dir);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OrmixEngineUtils.h"
 #include "VantorHostIntf.h"
 
 namespace fake {
@@ -60,10 +61,47 @@ class TBQDBs : public TInterfacedObject<IBQDBs> {
   Ref<IBQDB> GetItem(int32_t Index) override { return Items.at(size_t(Index)); }
 };
 
+class TBatchConv : public TInterfacedObject<INormBatchConvData> {
+ public:
+  explicit TBatchConv(Ref<IOrmixModel> Model) : FModel(std::move(Model)) {}
+  Ref<IOrmixModel> GetBatchConvModel() override { return FModel; }
+  Ref<IOrmixModel> FModel;
+};
+
+// A specialty's data: only its batch-conversion model so far.
+class TNormData : public TInterfacedObject<INormDBData> {
+ public:
+  Ref<INormDBInfoData> GetDBInfoData() override { return nullptr; }
+  Ref<INormTradeData> GetTradeData() override { return nullptr; }
+  Ref<INormSectionData> GetSectionData() override { return nullptr; }
+  Ref<INormItemData> GetNormItemData() override { return nullptr; }
+  Ref<INormResCatalogData> GetResCatalogData() override { return nullptr; }
+  Ref<INormResourceData> GetResourceData() override { return nullptr; }
+  Ref<INormStandardConvData> GetStandardConvData() override { return nullptr; }
+  Ref<INormItemRelationData> GetNormItemRelationData() override { return nullptr; }
+  Ref<INormItemLinkData> GetNormItemLinkData() override { return nullptr; }
+  Ref<INormWorkScopeData> GetWorkScopeData() override { return nullptr; }
+  Ref<INormBatchConvData> GetBatchConvData() override { return FBatchConv; }
+  Ref<INormRatioData> GetRatioData() override { return nullptr; }
+  Ref<INormCustomTypeData> GetCustomTypeData() override { return nullptr; }
+  Ref<INormPriceData> GetPriceData() override { return nullptr; }
+  Ref<INormDictData> GetDictData() override { return nullptr; }
+  std::string GetName() override { return "data"; }
+  Ref<INormBatchConvData> FBatchConv;
+};
+
+// A specialty; its data holds an empty batch-conversion model of the real engine unless
+// a test gives other data.
 class TTrade : public TInterfacedObject<INormDBTrade> {
  public:
   explicit TTrade(std::string Name) : FName(std::move(Name)) {}
-  Ref<INormDBData> GetData(int32_t, int32_t) override { return nullptr; }
+  Ref<INormDBData> GetData(int32_t, int32_t) override {
+    if (FData) return FData;
+    Ref<TNormData> d(new TNormData);
+    d->FBatchConv = new TBatchConv(GetOrmixEngine("")->CreateModel(0, nullptr));
+    return d;
+  }
+  Ref<INormDBData> FData;
   std::string GetName() override { return FName; }
 
  private:

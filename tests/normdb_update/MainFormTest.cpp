@@ -7,6 +7,7 @@
 
 #include "Dialogs.h"
 #include "MirelTreeView.h"
+#include "OrmixEngineUtils.h"
 #include "SysUtils.h"
 #include "ToolFixture.h"
 #include "VantorDeUpdateMainFrm.h"
@@ -124,6 +125,7 @@ TEST_F(MainForm, ClosingThroughTheFrameReturnsCancel) {
 
 TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
   FillHost();
+  GetOrmixEngine("");  // the default engine stays cached until unload
   const long live = TInterfacedBase::LiveCount();
   {
     TVantorDeUpdateMainFrom form(nullptr, Service.get());
@@ -187,12 +189,14 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
       "北京/专业库/天津北京联合定额/市场价/",
       "北京/专业库/天津北京联合定额/市政/",
       "北京/专业库/天津北京联合定额/市政/定额专业数据.mdb",
+      "北京/专业库/天津北京联合定额/市政/自定义批量换算.ORMIX",
       s,
       s + "thumbs.DB",
       s + "信息价/",
       s + "信息价/信息.txt",
       s + "安装工程/",
       s + "安装工程/定额专业数据.mdb",
+      s + "安装工程/自定义批量换算.ORMIX",
       s + "市场价/",
       s + "市场价/2024/",
       s + "市场价/2024/01/",
@@ -200,6 +204,7 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
       s + "市场价/Thumbs.db",
       s + "房屋建筑/",
       s + "房屋建筑/定额专业数据.mdb",
+      s + "房屋建筑/自定义批量换算.ORMIX",
       s + "说明.txt",
       "北京/定额库/",
       "北京/定额库/北京市建设工程预算定额2012/",
@@ -223,6 +228,7 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
       "天津/专业库/天津北京联合定额/市场价/",
       "天津/专业库/天津北京联合定额/市政/",
       "天津/专业库/天津北京联合定额/市政/定额专业数据.mdb",
+      "天津/专业库/天津北京联合定额/市政/自定义批量换算.ORMIX",
       "天津/定额库/",
       "天津/定额库/天津北京联合定额/",
       "天津/定额库/天津北京联合定额/市政/",

@@ -172,10 +172,11 @@ TEST_F(ReleaseTree, PerLibraryRoutinesMakeFoldersAndCopyTemplates) {
             (std::vector<std::string>{"bq/", "bq/清单基础数据.mdb", "g/", "g/指引库/", "g/指引库/指引一/",
                                       "g/指引库/指引一/指引库.ormix", "g/指引库/指引二/",
                                       "g/指引库/指引二/指引库.ormix", "nb/", "nb/StandardConv.ormix",
-                                      "nb/定额基础数据.mdb", "nt/", "nt/定额专业数据.mdb", "trade/",
+                                      "nb/定额基础数据.mdb", "nt/", "nt/定额专业数据.mdb", "nt/自定义批量换算.ORMIX", "trade/",
                                       "trade/清单专业库.MDB"}));
   EXPECT_EQ(ReadFileText(Tmp / "release/nb/StandardConv.ormix"), "template StandardConv.ormix");
   EXPECT_EQ(bq->RefCount(), 1);
+  trade->FData = nullptr;
   EXPECT_EQ(trade->RefCount(), 1);
 }
 

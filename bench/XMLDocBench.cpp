@@ -1,0 +1,200 @@
+// Parses and writes back a generated 10 MB XML document of nested elements with
+// attributes and text, with the document model and with pugixml on the same bytes, and
+// prints the time ratios and the peak heap each one needed.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <pugixml.hpp>
+#include <string>
+
+#include "MirelXMLUtils.h"
+
+// Heap accounting: every operator new and every pugixml allocation is counted, so the
+// benchmarks can report the peak of live heap bytes during one parse or write.
+namespace heap {
+std::atomic<int64_t> Live{0}, Peak{0};
+void Note(int64_t n) {
+  int64_t v = Live.fetch_add(n) + n;
+  int64_t p = Peak.load();
+  while (v > p && !Peak.compare_exchange_weak(p, v)) {
+  }
+}
+void* Alloc(size_t n) {
+  auto* p = static_cast<size_t*>(std::malloc(n + 16));
+  if (!p) throw std::bad_alloc();
+  p[0] = n;
+  Note(int64_t(n));
+  return reinterpret_cast<char*>(p) + 16;
+}
+void Free(void* q) {
+  if (!q) return;
+  auto* p = reinterpret_cast<size_t*>(static_cast<char*>(q) - 16);
+  Note(-int64_t(p[0]));
+  std::free(p);
+}
+void ResetPeak() { Peak.store(Live.load()); }
+}  // namespace heap
+
+void* operator new(size_t n) { return heap::Alloc(n); }
+void* operator new[](size_t n) { return heap::Alloc(n); }
+void operator delete(void* p) noexcept { heap::Free(p); }
+void operator delete[](void* p) noexcept { heap::Free(p); }
+void operator delete(void* p, size_t) noexcept { heap::Free(p); }
+void operator delete[](void* p, size_t) noexcept { heap::Free(p); }
+
+namespace {
+
+// About 10 MB: groups of sections of items, each with attributes, text and entities.
+const std::string& Document() {
+  static const std::string doc = [] {
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Library Name=\"定额库\" Version=\"2026\">\r\n";
+    unsigned seed = 1;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int g = 0; s.size() < 10'000'000; ++g) {
+      s += "    <Group ID=\"" + std::to_string(g) + "\" Name=\"第" + std::to_string(g) + "册 土建工程\">\r\n";
+      for (int sec = 0; sec < 8; ++sec) {
+        s += "        <Section ID=\"" + std::to_string(sec) + "\" Code=\"" + std::to_string(next() % 100000) +
+             "\">\r\n";
+        for (int i = 0; i < 12; ++i) {
+          s += "            <Item Code=\"A" + std::to_string(next() % 1000000) +
+               "\" Unit=\"m&#179;\" Price=\"" + std::to_string(next() % 10000) + "." +
+               std::to_string(next() % 100) + "\" Enabled=\"True\">";
+          s += "挖土方 &amp; 运输 &lt;" + std::to_string(next() % 1000) + "m&gt; 人工费</Item>\r\n";
+        }
+        s += "            <![CDATA[说明 <b>" + std::to_string(sec) + "</b>]]>\r\n";
+        s += "            <!-- 节 " + std::to_string(sec) + " -->\r\n";
+        s += "        </Section>\r\n";
+      }
+      s += "    </Group>\r\n";
+    }
+    s += "</Library>\r\n";
+    return s;
+  }();
+  return doc;
+}
+
+void* PugiAlloc(size_t n) { return heap::Alloc(n); }
+void PugiFree(void* p) { heap::Free(p); }
+
+struct StringWriter : pugi::xml_writer {
+  std::string Out;
+  void write(const void* data, size_t size) override { Out.append(static_cast<const char*>(data), size); }
+};
+
+void Report(benchmark::State& state, int64_t peak) {
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Document().size()));
+  state.counters["peak_MB"] = double(peak) / 1e6;
+}
+
+void BM_MirelParse(benchmark::State& state) {
+  const std::string& text = Document();
+  int64_t peak = 0;
+  for (auto _ : state) {
+    heap::ResetPeak();
+    int64_t base = heap::Live.load();
+    auto d = NewXMLDocument(true, true);
+    d->LoadXML(text);
+    benchmark::DoNotOptimize(d->GetDocumentElement().get());
+    peak = std::max(peak, heap::Peak.load() - base);
+    state.PauseTiming();
+    d = nullptr;  // freeing the tree is not part of the parse
+    state.ResumeTiming();
+  }
+  Report(state, peak);
+}
+
+void BM_PugiParse(benchmark::State& state) {
+  const std::string& text = Document();
+  int64_t peak = 0;
+  for (auto _ : state) {
+    heap::ResetPeak();
+    int64_t base = heap::Live.load();
+    auto* d = new pugi::xml_document;
+    auto r = d->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_comments);
+    if (!r) state.SkipWithError(r.description());
+    benchmark::DoNotOptimize(d->first_child());
+    peak = std::max(peak, heap::Peak.load() - base);
+    state.PauseTiming();
+    delete d;
+    state.ResumeTiming();
+  }
+  Report(state, peak);
+}
+
+void BM_MirelWrite(benchmark::State& state) {
+  auto d = NewXMLDocument(true, true);
+  d->LoadXML(Document());
+  int64_t peak = 0;
+  bool same = true;
+  for (auto _ : state) {
+    heap::ResetPeak();
+    int64_t base = heap::Live.load();
+    std::string s = d->GetRawXML();
+    peak = std::max(peak, heap::Peak.load() - base);
+    state.PauseTiming();
+    same = same && s == Document();
+    state.ResumeTiming();
+  }
+  if (!same) state.SkipWithError("the written text differs from the source");
+  Report(state, peak);
+}
+
+void BM_PugiWrite(benchmark::State& state) {
+  pugi::xml_document d;
+  d.load_buffer(Document().data(), Document().size(),
+                pugi::parse_default | pugi::parse_comments | pugi::parse_declaration);
+  int64_t peak = 0;
+  for (auto _ : state) {
+    heap::ResetPeak();
+    int64_t base = heap::Live.load();
+    StringWriter w;
+    d.save(w, "    ", pugi::format_default, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(w.Out.data());
+    peak = std::max(peak, heap::Peak.load() - base);
+  }
+  Report(state, peak);
+}
+
+BENCHMARK(BM_MirelParse)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MirelWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_PugiWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The console report, then the ratios of our time to pugixml's.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const auto& r : runs) {
+      std::string name = r.benchmark_name();
+      Times[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    auto ratio = [&](const char* a, const char* b) {
+      if (Times.count(a) && Times.count(b) && Times[b] > 0)
+        std::printf("%s / %s = %.2f\n", a, b, Times[a] / Times[b]);
+    };
+    std::printf("document: %zu bytes\n", Document().size());
+    ratio("BM_MirelParse", "BM_PugiParse");
+    ratio("BM_MirelWrite", "BM_PugiWrite");
+  }
+  std::map<std::string, double> Times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  pugi::set_memory_management_functions(PugiAlloc, PugiFree);
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

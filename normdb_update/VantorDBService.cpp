@@ -1,0 +1,209 @@
+#include "VantorDBService.h"
+
+#include <strings.h>
+
+#include "Application.h"
+#include "MirelHashUtils.h"
+#include "SysUtils.h"
+
+namespace {
+
+std::string UpperAscii(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return s;
+}
+
+}  // namespace
+
+std::string BracketName(const std::string& Name) {
+  std::string r;
+  r.reserve(Name.size());
+  for (char c : Name) {
+    r += c;
+    if (c == ']') r += ']';
+  }
+  return r;
+}
+
+// ---- TADOConnectionHelper
+
+TADOConnectionHelper::TADOConnectionHelper(const std::string& ConnectionString)
+    : FConnectionString(ConnectionString) {
+  MIREL_ASSERT(!ConnectionString.empty());
+  FConnection = std::make_unique<TSqliteConnection>();
+}
+
+TADOConnectionHelper::~TADOConnectionHelper() {
+  try {
+    CloseConnection();
+  } catch (...) {
+  }
+}
+
+void TADOConnectionHelper::OpenConnection() {
+  if (FConnection && !FConnection->Connected()) FConnection->Open(FConnectionString);
+}
+
+void TADOConnectionHelper::CloseConnection() {
+  if (FConnection && FConnection->Connected()) FConnection->Close();
+}
+
+void TADOConnectionHelper::ExecSQL(const std::string& SQL) {
+  if (!FConnection) return;
+  OpenConnection();
+  try {
+    FConnection->Execute(SQL);
+  } catch (...) {
+    CloseConnection();
+    throw;
+  }
+  CloseConnection();
+}
+
+bool TADOConnectionHelper::TableExists(const std::string& TableName) {
+  OpenConnection();
+  bool found = false;
+  try {
+    std::string want = UpperAscii(TableName);
+    for (const std::string& name : FConnection->GetTableNames())
+      if (strcasecmp(UpperAscii(name).c_str(), want.c_str()) == 0) {
+        found = true;
+        break;
+      }
+  } catch (...) {
+    CloseConnection();
+    throw;
+  }
+  CloseConnection();
+  return found;
+}
+
+std::vector<std::string> TADOConnectionHelper::GetFieldNames(const std::string& TableName) {
+  OpenConnection();
+  return FConnection->GetFieldNames(TableName);
+}
+
+// ---- TDataOperater
+
+TDataOperater::TDataOperater(const std::string& ConnectionString)
+    : FHelper(std::make_unique<TADOConnectionHelper>(ConnectionString)) {}
+
+TDataOperater::~TDataOperater() {
+  try {
+    FHelper->CloseConnection();
+  } catch (...) {
+  }
+}
+
+bool TDataOperater::TableExists(const std::string& TableName) { return FHelper->TableExists(TableName); }
+
+void TDataOperater::ExecSQL(const std::string& SQL) { FHelper->ExecSQL(SQL); }
+
+void TDataOperater::ExecuteSQL(const std::string& SQL) { FHelper->ExecSQL(SQL); }
+
+std::unique_ptr<TADODataSet> TDataOperater::OpenQuery(const std::string& SQL) {
+  FHelper->OpenConnection();
+  std::unique_ptr<TADODataSet> ds;
+  try {
+    ds = std::make_unique<TADODataSet>(FHelper->Connection(), SQL);
+    ds->Open();
+  } catch (...) {
+    FHelper->CloseConnection();
+    throw;
+  }
+  FHelper->CloseConnection();
+  return ds;
+}
+
+void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
+  MIREL_ASSERT(DataSet != nullptr);
+  FHelper->OpenConnection();
+  auto finish = [&] {
+    DataSet->Close();
+    FHelper->CloseConnection();
+  };
+  // Field name -> dataset field index, names compared ignoring case.
+  TStrKeyHash index(257, false);
+  index.Clear();
+  try {
+    DataSet->Open();
+    Application::ProcessMessages();
+    for (int i = 0; i < DataSet->FieldCount(); ++i) index.Add(DataSet->FieldName(i), i);
+    for (int32_t q = 0; q < View->GetRecordCount(); ++q) {
+      DataSet->Insert();
+      Ref<IOrmixFieldSchemas> fields = View->GetTable()->GetSchema()->GetFieldSchemas();
+      Ref<IOrmixRecord> record = View->GetRecord(q);
+      for (int32_t r = 0; r < fields->GetCount(); ++r) {
+        std::string name = fields->GetItem(r)->GetName();
+        if (TStrKeyHashNode* node = index.Find(name)) DataSet->SetField(node->Value, record->GetAsVariant(name));
+      }
+      DataSet->Post();
+    }
+  } catch (...) {
+    try {
+      finish();
+    } catch (...) {
+    }
+    throw;
+  }
+  finish();
+}
+
+void TDataOperater::ImportViewRecordsWithValue(IOrmixView* View, TADODataSet* DataSet, const std::string& FieldName,
+                                               const Variant& Value) {
+  MIREL_ASSERT(DataSet != nullptr);
+  FHelper->OpenConnection();
+  auto finish = [&] {
+    DataSet->Close();
+    FHelper->CloseConnection();
+  };
+  try {
+    DataSet->Open();
+    for (int32_t q = 0; q < View->GetRecordCount(); ++q) {
+      DataSet->Insert();
+      Ref<IOrmixFieldSchemas> fields = View->GetTable()->GetSchema()->GetFieldSchemas();
+      Ref<IOrmixRecord> record = View->GetRecord(q);
+      for (int32_t r = 0; r < fields->GetCount(); ++r) {
+        std::string name = fields->GetItem(r)->GetName();
+        int at = DataSet->FindField(name);
+        if (at >= 0) DataSet->SetField(at, record->GetAsVariant(name));
+      }
+      int at = DataSet->FindField(FieldName);
+      if (at >= 0) DataSet->SetField(at, Value);
+      DataSet->Post();
+    }
+  } catch (...) {
+    try {
+      finish();
+    } catch (...) {
+    }
+    throw;
+  }
+  finish();
+}
+
+void TDataOperater::GetExistingFieldList(const std::string& TableName, IOrmixTableSchema* Schema,
+                                         std::string& FieldList) {
+  FieldList.clear();
+  std::vector<std::string> columns;
+  if (TableExists(TableName)) {
+    try {
+      columns = FHelper->GetFieldNames(TableName);
+    } catch (...) {
+      FHelper->CloseConnection();
+      throw;
+    }
+    // The listing opened the connection; this operation closes it like every other.
+    FHelper->CloseConnection();
+  }
+  Ref<IOrmixFieldSchemas> fields = Schema->GetFieldSchemas();
+  for (int32_t i = 0; i < fields->GetCount(); ++i) {
+    std::string name = fields->GetItem(i)->GetName();
+    for (const std::string& c : columns)
+      if (strcasecmp(c.c_str(), name.c_str()) == 0) {
+        FieldList += "[" + BracketName(name) + "],";
+        break;
+      }
+  }
+}

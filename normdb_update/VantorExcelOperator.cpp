@@ -1,0 +1,183 @@
+#include "VantorExcelOperator.h"
+
+#include <algorithm>
+
+#include "SysUtils.h"
+#include "Utf16.h"
+
+EExcelLimit::~EExcelLimit() = default;
+
+namespace {
+
+// A table is also a view of itself: its records through the view interface.
+class TTableRecords : public TInterfacedObject<IOrmixView> {
+ public:
+  explicit TTableRecords(IOrmixTable* Table) : FTable(Table) {}
+  Ref<IOrmixTable> GetTable() override { return FTable; }
+  int32_t GetRecordCount() override { return FTable->GetRecordCount(); }
+  Ref<IOrmixRecord> GetRecord(int32_t Index) override { return FTable->GetRecord(Index); }
+
+ private:
+  Ref<IOrmixTable> FTable;
+};
+
+[[noreturn]] void TextTooLong(const std::string& Table, const std::string& Field, int32_t Record, size_t Length) {
+  throw EExcelLimit(Format("表[%s]第%d条记录的字段[%s]有%d个字符，超过了工作表单元格能容纳的%d个字符；"
+                           "工作簿没有写出，没有导入任何记录",
+                           Table, int(Record) + 1, Field, int(Length), int(BiffMaxTextLength)));
+}
+
+std::string NameOfViewTable(IOrmixView* View) {
+  Ref<IOrmixTable> t = View->GetTable();
+  return t ? t->GetName() : std::string();
+}
+
+}  // namespace
+
+TVantorExcelOperator::TVantorExcelOperator(const std::string& FileName)
+    : FFileName(FileName), FWorkbook(std::make_unique<TBiffWorkbook>()) {}
+
+TVantorExcelOperator::~TVantorExcelOperator() = default;
+
+void TVantorExcelOperator::WriteTable(IOrmixTable* Table, const std::string& SheetName) {
+  MIREL_ASSERT(Table != nullptr);
+  WriteTable(Table, SheetName, 0, Table->GetRecordCount());
+}
+
+void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetName, IOrmixTableSchema* Schema) {
+  MIREL_ASSERT(View != nullptr);
+  WriteView(View, SheetName, Schema, 0, View->GetRecordCount());
+}
+
+void TVantorExcelOperator::WriteTable(IOrmixTable* Table, const std::string& SheetName, int32_t First,
+                                      int32_t Count) {
+  MIREL_ASSERT(Table != nullptr);
+  Ref<IOrmixView> records(new TTableRecords(Table));
+  Write(records.get(), Table->GetSchema()->GetFieldSchemas().get(), SheetName, Table->GetName(), First, Count);
+}
+
+void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetName, IOrmixTableSchema* Schema,
+                                     int32_t First, int32_t Count) {
+  MIREL_ASSERT(View != nullptr);
+  Write(View, Schema->GetFieldSchemas().get(), SheetName, NameOfViewTable(View), First, Count);
+}
+
+void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSchemas* Fields,
+                                            const std::string& TableName, int32_t First, int32_t Count) {
+  for (int32_t q = First; q < First + Count; ++q) {
+    Ref<IOrmixRecord> record = Records->GetRecord(q);
+    for (int32_t r = 0; r < Fields->GetCount(); ++r) {
+      Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
+      std::string name = f->GetName();
+      uint8_t code = f->GetDataType();
+      if (code == oftBoolean || code == oftFloat || record->IsNull(name)) continue;
+      std::string text;
+      if (code == oftString) {
+        text = record->GetAsString(name);
+      } else {
+        Variant v = record->GetAsVariant(name);
+        if (v.Type() != TVarType::String) continue;
+        text = v.AsString();
+      }
+      if (text.size() > BiffMaxTextLength) {  // only then can it exceed the cell
+        size_t len = Utf16Length(text);
+        if (len > BiffMaxTextLength) TextTooLong(TableName, name, q, len);
+      }
+    }
+  }
+}
+
+void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::string& SheetName,
+                                 const std::string& TableName, int32_t First, int32_t Count) {
+  if (Count <= 0 || !FWorkbook) return;
+  FWorkbook->Filename = FFileName;
+  TBiffSheet* sheet = FWorkbook->FindSheet(SheetName);
+  if (!sheet) return;
+  // A sheet holds 256 columns and 65,535 records under the header.
+  if (Fields->GetCount() > BiffMaxColumns)
+    throw EExcelLimit(Format("表[%s]有%d个字段，超过了工作表能容纳的%d列；工作簿没有写出", TableName,
+                             int(Fields->GetCount()), BiffMaxColumns));
+  if (Count > BiffMaxRows - 1)
+    throw EExcelLimit(Format("表[%s]一次写出%d条记录，超过了工作表能容纳的%d条；工作簿没有写出", TableName,
+                             int(Count), BiffMaxRows - 1));
+
+  bool writeFile = true;
+  try {
+    sheet->Clear();
+    try {
+      for (int32_t q = First; q < First + Count; ++q) {
+        const int row = int(q - First) + 1;
+        Ref<IOrmixRecord> record = Records->GetRecord(q);
+        for (int32_t r = 0; r < Fields->GetCount(); ++r) {
+          Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
+          std::string name = f->GetName();
+          if (q == First) sheet->SetText(int(r), 0, name);
+          if (record->IsNull(name)) continue;
+          switch (f->GetDataType()) {
+            case oftString: {
+              std::string text = record->GetAsString(name);
+              if (text.size() > BiffMaxTextLength && Utf16Length(text) > BiffMaxTextLength) {
+                writeFile = false;
+                TextTooLong(TableName, name, q, Utf16Length(text));
+              }
+              sheet->SetText(int(r), row, text);
+              break;
+            }
+            case oftBoolean:
+              sheet->SetBoolean(int(r), row, record->GetAsBoolean(name));
+              break;
+            case oftFloat:
+              sheet->SetNumber(int(r), row, record->GetAsFloat(name));
+              break;
+            default: {
+              size_t tooLong = 0;
+              try {
+                Variant v = record->GetAsVariant(name);
+                switch (v.Type()) {
+                  case TVarType::Integer:
+                  case TVarType::Int64:
+                  case TVarType::Double:
+                  case TVarType::Currency:
+                  case TVarType::DateTime:
+                    sheet->SetNumber(int(r), row, v.AsDouble());
+                    break;
+                  case TVarType::Boolean:
+                    sheet->SetBoolean(int(r), row, v.AsBoolean());
+                    break;
+                  case TVarType::String: {
+                    const std::string& text = v.AsString();
+                    if (text.size() > BiffMaxTextLength && Utf16Length(text) > BiffMaxTextLength)
+                      tooLong = Utf16Length(text);
+                    else
+                      sheet->SetText(int(r), row, text);
+                    break;
+                  }
+                  default:
+                    break;  // empty, null: no cell
+                }
+              } catch (...) {
+                throw Exception("错误信息:列号：" + std::to_string(r) + "行号：" + std::to_string(q) + "字段名称" +
+                                name + "出现问题的数据：" + record->GetAsVariant(name).AsString());
+              }
+              if (tooLong) {
+                writeFile = false;
+                TextTooLong(TableName, name, q, tooLong);
+              }
+              break;
+            }
+          }
+        }
+      }
+    } catch (...) {
+      // Whatever failed, the workbook is written with what was filled, except when a
+      // text did not fit: then nothing is written at all.
+      if (writeFile) FWorkbook->Write();
+      throw;
+    }
+    FWorkbook->Write();
+  } catch (...) {
+    FWorkbook->DeleteSheet(sheet);
+    throw;
+  }
+  FWorkbook->DeleteSheet(sheet);
+}

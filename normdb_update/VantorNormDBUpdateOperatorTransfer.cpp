@@ -1,0 +1,128 @@
+// Table transfer: a whole engine table or view goes into a release database in bulk
+// through the hand-off workbook and the temporary table TempTBL; a table that must be
+// filled only while empty goes record by record through a dataset.
+#include <algorithm>
+
+#include "Application.h"
+#include "MirelFileUtils.h"
+#include "SysUtils.h"
+#include "VantorDBService.h"
+#include "VantorExcelOperator.h"
+#include "VantorNormDBUpdateOperator.h"
+
+namespace {
+
+const char* const sWorkbookFile = "Template/Template.xls";
+const char* const sTempTable = "TempTBL";
+const char* const sQueryTable = "select %s from [%s]";
+
+const char* const sLMMDetailList = "[NormItemID], [ResID], [CostTypeID], [Usage], [SumToNormItem],";
+const char* const sCompositeNormItemDetailList = "[NormItemID],[MasterNormItemID],[Usage],";
+const char* const sLMMDetailViewList = "[NormItemID], [ResID], [CostTypeID], [Usage], [SumToNormItem]";
+const char* const sMasterResViewList = "[MasterResID], [ResID],[Usage]";
+
+// A workbook sheet holds the header and 65,535 records, and 256 columns.
+constexpr int32_t kBatchRecords = BiffMaxRows - 1;
+
+std::string BulkReadSQL() {
+  return Format("SELECT * INTO TempTBL FROM [excel 8.0;database=%s\\Template\\Template.xls;].[Sheet1$];",
+                GetExePath());
+}
+
+void DropTempTable(TDataOperater* D) {
+  if (D->TableExists(sTempTable)) D->ExecuteSQL("DROP TABLE TempTBL");
+}
+
+// Refuses a source wider than a sheet, and, when it needs several batches, any text a
+// cell cannot hold, before a batch reaches the database.
+void CheckSource(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::string& TableName, int32_t Count) {
+  if (Fields->GetCount() > BiffMaxColumns)
+    throw EExcelLimit(Format("表[%s]有%d个字段，超过了工作表能容纳的%d列；没有导入任何记录", TableName,
+                             int(Fields->GetCount()), BiffMaxColumns));
+  if (Count > kBatchRecords) TVantorExcelOperator::CheckTextLengths(Records, Fields, TableName, 0, Count);
+}
+
+// The table as a view of its records.
+class TTableView : public TInterfacedObject<IOrmixView> {
+ public:
+  explicit TTableView(IOrmixTable* Table) : FTable(Table) {}
+  Ref<IOrmixTable> GetTable() override { return FTable; }
+  int32_t GetRecordCount() override { return FTable->GetRecordCount(); }
+  Ref<IOrmixRecord> GetRecord(int32_t Index) override { return FTable->GetRecord(Index); }
+
+ private:
+  Ref<IOrmixTable> FTable;
+};
+
+}  // namespace
+
+void TVantorUpdateOperator::ImportTableViaExcel(IOrmixTable* Table, TDataOperater* DataOperater,
+                                                const std::string& TableName) {
+  MIREL_ASSERT(Table != nullptr);
+  const int32_t count = Table->GetRecordCount();
+  if (count == 0) return;
+  {
+    Ref<IOrmixView> records(new TTableView(Table));
+    CheckSource(records.get(), Table->GetSchema()->GetFieldSchemas().get(), TableName, count);
+  }
+  for (int32_t first = 0; first < count; first += kBatchRecords) {
+    const int32_t n = std::min(kBatchRecords, count - first);
+    auto writer = std::make_unique<TVantorExcelOperator>(GetExePath() + sWorkbookFile);
+    writer->WriteTable(Table, "Sheet1", first, n);
+    Application::ProcessMessages();
+    DataOperater->ExecuteSQL(BulkReadSQL());
+    std::string list;
+    DataOperater->GetExistingFieldList(TableName, Table->GetSchema().get(), list);
+    const std::string name = Table->GetName();
+    if (name == "LMMDetail")
+      list = sLMMDetailList;
+    else if (name == "CompositeNormItemDetail")
+      list = sCompositeNormItemDetailList;
+    if (!list.empty()) {
+      list.pop_back();
+      if (name != "Resource")
+        DataOperater->ExecuteSQL(
+            Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
+      else
+        DataOperater->ExecuteSQL(Format("INSERT INTO Resource (%s) select %s FROM TempTBL where ResID not in "
+                                        "(SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=[B].[ResID])",
+                                        list, list));
+    }
+    DropTempTable(DataOperater);
+  }
+}
+
+void TVantorUpdateOperator::ImportViewViaExcel(IOrmixView* View, TDataOperater* DataOperater,
+                                               const std::string& TableName, IOrmixTableSchema* Schema) {
+  MIREL_ASSERT(View != nullptr);
+  const int32_t count = View->GetRecordCount();
+  if (count == 0) return;
+  CheckSource(View, Schema->GetFieldSchemas().get(), TableName, count);
+  const char* list = Schema->GetFieldSchemas()->Find("LMMDetailID") ? sLMMDetailViewList : sMasterResViewList;
+  for (int32_t first = 0; first < count; first += kBatchRecords) {
+    const int32_t n = std::min(kBatchRecords, count - first);
+    auto writer = std::make_unique<TVantorExcelOperator>(GetExePath() + sWorkbookFile);
+    writer->WriteView(View, "Sheet1", Schema, first, n);
+    Application::ProcessMessages();
+    DataOperater->ExecuteSQL(BulkReadSQL());
+    DataOperater->ExecuteSQL(
+        Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
+    DropTempTable(DataOperater);
+  }
+}
+
+void TVantorUpdateOperator::ImportViewIfEmpty(IOrmixView* View, TDataOperater* DataOperater,
+                                              const std::string& TableName) {
+  std::unique_ptr<TADODataSet> ds = DataOperater->OpenQuery(Format(sQueryTable, "*", BracketName(TableName)));
+  Application::ProcessMessages();
+  if (ds->IsEmpty()) DataOperater->ImportViewRecords(View, ds.get());
+  ds->Close();
+}
+
+void TVantorUpdateOperator::ImportViewWithValueIfEmpty(IOrmixView* View, TDataOperater* DataOperater,
+                                                       const std::string& TableName, const std::string& FieldName,
+                                                       const Variant& Value) {
+  std::unique_ptr<TADODataSet> ds = DataOperater->OpenQuery(Format(sQueryTable, "*", BracketName(TableName)));
+  if (ds->IsEmpty()) DataOperater->ImportViewRecordsWithValue(View, ds.get(), FieldName, Value);
+  ds->Close();
+}

@@ -1,0 +1,378 @@
+#include "AccessSql.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "BiffReader.h"
+#include "SqliteDb.h"
+
+namespace {
+
+enum class TTok { Space, Word, Bracket, Quoted, Punct };
+
+struct TToken {
+  TTok Kind;
+  std::string Text;  // as written; for Bracket the unescaped name
+};
+
+bool IsWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
+
+std::vector<TToken> Tokenize(const std::string& s) {
+  std::vector<TToken> out;
+  size_t i = 0, n = s.size();
+  while (i < n) {
+    unsigned char c = s[i];
+    if (std::isspace(c)) {
+      size_t j = i;
+      while (j < n && std::isspace(static_cast<unsigned char>(s[j]))) ++j;
+      out.push_back({TTok::Space, s.substr(i, j - i)});
+      i = j;
+    } else if (c == '[') {
+      std::string name;
+      size_t j = i + 1;
+      bool closed = false;
+      while (j < n) {
+        if (s[j] == ']') {
+          if (j + 1 < n && s[j + 1] == ']') {
+            name.push_back(']');
+            j += 2;
+            continue;
+          }
+          closed = true;
+          ++j;
+          break;
+        }
+        name.push_back(s[j++]);
+      }
+      if (!closed) throw EDatabaseError(Format("Unclosed bracket in SQL statement: %s", s));
+      out.push_back({TTok::Bracket, name});
+      i = j;
+    } else if (c == '\'' || c == '"' || c == '`') {
+      size_t j = i + 1;
+      while (j < n) {
+        if (s[j] == char(c)) {
+          if (j + 1 < n && s[j + 1] == char(c)) {
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        ++j;
+      }
+      if (j >= n) throw EDatabaseError(Format("Unclosed quote in SQL statement: %s", s));
+      out.push_back({TTok::Quoted, s.substr(i, j + 1 - i)});
+      i = j + 1;
+    } else if (IsWordChar(c)) {
+      size_t j = i;
+      while (j < n && (IsWordChar(static_cast<unsigned char>(s[j])) || s[j] == '.')) {
+        // a dot stays inside a number (8.0) but separates qualified names
+        if (s[j] == '.' && !(j + 1 < n && std::isdigit(static_cast<unsigned char>(s[j + 1])) &&
+                             std::isdigit(static_cast<unsigned char>(s[j - 1]))))
+          break;
+        ++j;
+      }
+      out.push_back({TTok::Word, s.substr(i, j - i)});
+      i = j;
+    } else {
+      out.push_back({TTok::Punct, std::string(1, char(c))});
+      ++i;
+    }
+  }
+  return out;
+}
+
+bool Is(const TToken& t, const char* Word) {
+  return t.Kind == TTok::Word && strcasecmp(t.Text.c_str(), Word) == 0;
+}
+bool IsP(const TToken& t, char c) { return t.Kind == TTok::Punct && t.Text[0] == c; }
+
+// The tokens without blanks, for matching statement shapes.
+std::vector<const TToken*> Solid(const std::vector<TToken>& t) {
+  std::vector<const TToken*> r;
+  for (const auto& x : t)
+    if (x.Kind != TTok::Space) r.push_back(&x);
+  return r;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
+  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// "SELECT * INTO T FROM [excel 8.0;database=F;].[S$]"
+bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
+  auto t = Solid(toks);
+  if (t.size() < 9 || !Is(*t[0], "select") || !IsP(*t[1], '*') || !Is(*t[2], "into")) return false;
+  const TToken& table = *t[3];
+  if (table.Kind != TTok::Word && table.Kind != TTok::Bracket) return false;
+  if (!Is(*t[4], "from") || t[5]->Kind != TTok::Bracket || !IsP(*t[6], '.') || t[7]->Kind != TTok::Bracket)
+    return false;
+  for (size_t k = 8; k < t.size(); ++k)
+    if (!IsP(*t[k], ';')) return false;
+  const std::string& driver = t[5]->Text;
+  if (strncasecmp(driver.c_str(), "excel 8.0;", 10) != 0) return false;
+  std::string database;
+  size_t pos = 10;
+  while (pos <= driver.size()) {
+    size_t end = driver.find(';', pos);
+    if (end == std::string::npos) end = driver.size();
+    std::string part = driver.substr(pos, end - pos);
+    size_t eq = part.find('=');
+    if (eq != std::string::npos && strcasecmp(Trim(part.substr(0, eq)).c_str(), "database") == 0)
+      database = Trim(part.substr(eq + 1));
+    pos = end + 1;
+  }
+  if (database.empty()) throw EDatabaseError("The spreadsheet source names no database file: [" + driver + "]");
+  for (char& c : database)
+    if (c == '\\') c = '/';
+  std::string sheet = t[7]->Text;
+  if (!sheet.empty() && sheet.back() == '$') sheet.pop_back();
+  st.SheetImport = true;
+  st.Table = table.Text;
+  st.Workbook = database;
+  st.Sheet = sheet;
+  return true;
+}
+
+// The SQLite type for an Access column type, or "" to keep it as written.
+const char* MapType(const std::string& t) {
+  static const char* const kText[] = {"memo", "longtext", "longchar", "note", "string", "ntext", "hyperlink"};
+  static const char* const kInt[] = {"bit",  "yesno",    "logical", "logical1", "boolean", "byte",   "tinyint",
+                                     "short", "smallint", "integer", "int",      "long",    "integer1", "integer2",
+                                     "integer4", "counter", "autoincrement"};
+  static const char* const kReal[] = {"double", "float",    "float8", "ieeedouble", "single", "float4", "ieeesingle",
+                                      "real",   "currency", "money",  "datetime",   "date",   "time",   "timestamp"};
+  for (const char* k : kText)
+    if (strcasecmp(t.c_str(), k) == 0) return "TEXT";
+  for (const char* k : kInt)
+    if (strcasecmp(t.c_str(), k) == 0) return "INTEGER";
+  for (const char* k : kReal)
+    if (strcasecmp(t.c_str(), k) == 0) return "REAL";
+  return "";
+}
+
+// Rewrites one column definition (the tokens between two top-level commas).
+void ColumnDefinition(std::vector<TToken>& def) {
+  // name, then type
+  size_t k = 0;
+  while (k < def.size() && def[k].Kind == TTok::Space) ++k;
+  if (k >= def.size()) return;
+  if (def[k].Kind == TTok::Word &&
+      (Is(def[k], "primary") || Is(def[k], "constraint") || Is(def[k], "unique") || Is(def[k], "foreign")))
+    return;  // a table constraint
+  ++k;
+  while (k < def.size() && def[k].Kind == TTok::Space) ++k;
+  size_t typeAt = k < def.size() && def[k].Kind == TTok::Word ? k : std::string::npos;
+  if (typeAt != std::string::npos) {
+    const char* m = MapType(def[typeAt].Text);
+    if (*m) def[typeAt].Text = m;
+  }
+  // IDENTITY(seed, step): an auto-numbered integer key.
+  for (size_t i = 0; i < def.size(); ++i) {
+    if (!Is(def[i], "identity")) continue;
+    size_t j = i + 1;
+    while (j < def.size() && def[j].Kind == TTok::Space) ++j;
+    if (j < def.size() && IsP(def[j], '(')) {
+      while (j < def.size() && !IsP(def[j], ')')) ++j;
+      if (j < def.size()) ++j;
+    }
+    if (i > 0 && def[i - 1].Kind == TTok::Space) --i;
+    def.erase(def.begin() + long(i), def.begin() + long(j));
+    if (typeAt != std::string::npos && typeAt < i)
+      def[typeAt].Text = "INTEGER";
+    else
+      def.insert(def.begin() + long(i), {TTok::Word, "INTEGER"});
+    bool key = false;
+    for (size_t p = i; p + 2 < def.size(); ++p)
+      if (Is(def[p], "primary")) {
+        size_t q = p + 1;
+        while (q < def.size() && def[q].Kind == TTok::Space) ++q;
+        if (q < def.size() && Is(def[q], "key")) {
+          def.insert(def.begin() + long(q) + 1, {{TTok::Space, " "}, {TTok::Word, "AUTOINCREMENT"}});
+          key = true;
+        }
+        break;
+      }
+    if (!key) def.insert(def.begin() + long(i) + 1, {{TTok::Space, " "}, {TTok::Word, "PRIMARY KEY AUTOINCREMENT"}});
+    break;
+  }
+}
+
+// CREATE TABLE name (defs) and ALTER TABLE name ADD [COLUMN] def.
+void RewriteDefinitions(std::vector<TToken>& toks) {
+  auto t = Solid(toks);
+  if (t.size() < 4) return;
+  if (Is(*t[0], "create") && Is(*t[1], "table")) {
+    size_t open = 0;
+    while (open < toks.size() && !IsP(toks[open], '(')) ++open;
+    if (open >= toks.size()) return;
+    std::vector<TToken> out(toks.begin(), toks.begin() + long(open) + 1);
+    std::vector<TToken> def;
+    int depth = 1;
+    size_t i = open + 1;
+    for (; i < toks.size(); ++i) {
+      const TToken& x = toks[i];
+      if (IsP(x, '(')) ++depth;
+      if (IsP(x, ')')) --depth;
+      if (depth == 0 || (depth == 1 && IsP(x, ','))) {
+        ColumnDefinition(def);
+        out.insert(out.end(), def.begin(), def.end());
+        def.clear();
+        out.push_back(x);
+        if (depth == 0) break;
+        continue;
+      }
+      def.push_back(x);
+    }
+    if (depth != 0) return;  // malformed: SQLite reports it
+    out.insert(out.end(), toks.begin() + long(i) + 1, toks.end());
+    toks = std::move(out);
+  } else if (Is(*t[0], "alter") && Is(*t[1], "table")) {
+    size_t i = 0, solid = 0;
+    for (; i < toks.size(); ++i) {
+      if (toks[i].Kind == TTok::Space) continue;
+      ++solid;
+      if (solid > 3 && Is(toks[i], "add")) break;
+    }
+    if (i >= toks.size()) return;
+    size_t j = i + 1;
+    while (j < toks.size() && toks[j].Kind == TTok::Space) ++j;
+    if (j < toks.size() && Is(toks[j], "column")) i = j;
+    std::vector<TToken> def(toks.begin() + long(i) + 1, toks.end());
+    ColumnDefinition(def);
+    toks.erase(toks.begin() + long(i) + 1, toks.end());
+    toks.insert(toks.end(), def.begin(), def.end());
+  }
+}
+
+// Access's function IsNull(x) is SQLite's operator: ((x) IS NULL).
+void RewriteIsNull(std::vector<TToken>& toks) {
+  for (size_t i = 0; i < toks.size(); ++i) {
+    if (!Is(toks[i], "isnull")) continue;
+    size_t open = i + 1;
+    while (open < toks.size() && toks[open].Kind == TTok::Space) ++open;
+    if (open >= toks.size() || !IsP(toks[open], '(')) continue;
+    int depth = 0;
+    size_t close = open;
+    for (; close < toks.size(); ++close) {
+      if (IsP(toks[close], '(')) ++depth;
+      if (IsP(toks[close], ')') && --depth == 0) break;
+    }
+    if (close >= toks.size()) continue;  // unbalanced: SQLite reports it
+    toks.insert(toks.begin() + long(close) + 1, {TTok::Word, " IS NULL)"});
+    toks[i] = {TTok::Punct, "("};
+  }
+}
+
+}  // namespace
+
+TAccessStatement TranslateAccessSql(const std::string& AccessSql) {
+  TAccessStatement st;
+  std::vector<TToken> toks = Tokenize(AccessSql);
+  if (MatchSheetImport(toks, st)) return st;
+  RewriteDefinitions(toks);
+  RewriteIsNull(toks);
+  std::string out;
+  out.reserve(AccessSql.size() + 16);
+  for (const TToken& t : toks) out += t.Kind == TTok::Bracket ? QuoteIdent(t.Text) : t.Text;
+  st.Sql = std::move(out);
+  return st;
+}
+
+std::string TableOfQuery(const std::string& AccessSql) {
+  std::vector<TToken> toks = Tokenize(AccessSql);
+  auto t = Solid(toks);
+  if (t.empty() || !Is(*t[0], "select")) return "";
+  size_t from = 0;
+  for (size_t k = 1; k < t.size(); ++k)
+    if (Is(*t[k], "from")) from = k;
+  if (from == 0 || from + 1 >= t.size()) return "";
+  const TToken& name = *t[from + 1];
+  if (name.Kind != TTok::Word && name.Kind != TTok::Bracket && name.Kind != TTok::Quoted) return "";
+  for (size_t k = from + 2; k < t.size(); ++k)
+    if (!IsP(*t[k], ';')) return "";
+  if (name.Kind != TTok::Quoted) return name.Text;
+  std::string q = name.Text.substr(1, name.Text.size() - 2), r;
+  for (size_t i = 0; i < q.size(); ++i) {
+    r += q[i];
+    if (q[i] == name.Text[0] && i + 1 < q.size() && q[i + 1] == q[i]) ++i;
+  }
+  return r;
+}
+
+void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const std::string& Workbook,
+                          const std::string& Sheet) {
+  TBiffSheetData data;
+  try {
+    data = ReadBiffSheet(Workbook, Sheet);
+  } catch (const EBiffError& e) {
+    throw EDatabaseError(e.Message());
+  }
+  using K = TBiffSheetData::TKind;
+  const uint16_t c0 = data.FirstCol;
+  const size_t cols = data.LastCol - data.FirstCol;
+  if (cols == 0)
+    throw EDatabaseError(Format("Sheet \"%s\" of workbook \"%s\" is empty: no column names", Sheet, Workbook));
+
+  // Header: the first row of the used range.
+  std::vector<std::string> names(cols);
+  size_t ci = 0;
+  for (; ci < data.Cells.size() && data.Cells[ci].Row == data.FirstRow; ++ci) {
+    const auto& c = data.Cells[ci];
+    std::string& n = names[c.Col - c0];
+    if (c.Kind == K::Text)
+      n = data.Strings[c.Text];
+    else if (c.Kind == K::Number)
+      n = Variant(c.Number).AsString();
+    else if (c.Kind == K::Boolean)
+      n = c.Number != 0 ? "TRUE" : "FALSE";
+  }
+  std::string create = "CREATE TABLE " + QuoteIdent(Table) + " (";
+  std::string insert = "INSERT INTO " + QuoteIdent(Table) + " VALUES (";
+  for (size_t k = 0; k < cols; ++k) {
+    if (names[k].empty()) names[k] = "F" + std::to_string(k + 1);
+    create += (k ? ", " : "") + QuoteIdent(names[k]);
+    insert += k ? ",?" : "?";
+  }
+  create += ")";
+  insert += ")";
+
+  Db.Commit();
+  Db.ExecuteNative("SAVEPOINT sheet_import");
+  try {
+    Db.ExecuteNative(create);
+    TSqliteStmt ins(Db.Handle(), insert);
+    for (uint32_t row = data.FirstRow + 1; row < data.LastRow; ++row) {
+      for (size_t k = 0; k < cols; ++k) ins.BindNull(int(k) + 1);
+      for (; ci < data.Cells.size() && data.Cells[ci].Row == row; ++ci) {
+        const auto& c = data.Cells[ci];
+        int p = int(c.Col - c0) + 1;
+        switch (c.Kind) {
+          case K::Text:
+            ins.BindText(p, data.Strings[c.Text]);
+            break;
+          case K::Number:
+            // Whole numbers go in as integers, as the driver types them.
+            if (std::nearbyint(c.Number) == c.Number && std::fabs(c.Number) < 9007199254740992.0)
+              ins.BindInt64(p, int64_t(c.Number));
+            else
+              ins.BindDouble(p, c.Number);
+            break;
+          case K::Boolean:
+            ins.BindInt64(p, c.Number != 0 ? 1 : 0);
+            break;
+          case K::Error:
+            break;
+        }
+      }
+      ins.Run();
+    }
+    Db.ExecuteNative("RELEASE sheet_import");
+  } catch (...) {
+    sqlite3_exec(Db.Handle(), "ROLLBACK TO sheet_import; RELEASE sheet_import", nullptr, nullptr, nullptr);
+    throw;
+  }
+}

@@ -1,0 +1,364 @@
+#include "BiffWriter.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "CompoundFile.h"
+#include "Utf16.h"
+
+EBiffError::~EBiffError() = default;
+
+namespace {
+
+constexpr size_t kMaxRecordData = 8224;  // BIFF8 record payload limit
+
+// Appends little-endian values and whole records to a byte stream.
+class TStream {
+ public:
+  std::string Bytes;
+
+  void U8(uint8_t v) { Bytes.push_back(char(v)); }
+  void U16(uint16_t v) {
+    U8(uint8_t(v));
+    U8(uint8_t(v >> 8));
+  }
+  void U32(uint32_t v) {
+    U16(uint16_t(v));
+    U16(uint16_t(v >> 16));
+  }
+  void F64(double v) {
+    uint64_t b;
+    std::memcpy(&b, &v, 8);
+    U32(uint32_t(b));
+    U32(uint32_t(b >> 32));
+  }
+  // Starts a record; EndRecord fills in its length.
+  size_t BeginRecord(uint16_t Type) {
+    U16(Type);
+    U16(0);
+    return Bytes.size();
+  }
+  void EndRecord(size_t Start) {
+    size_t len = Bytes.size() - Start;
+    Bytes[Start - 2] = char(len & 0xFF);
+    Bytes[Start - 1] = char(len >> 8);
+  }
+  void Patch32(size_t At, uint32_t v) {
+    for (int i = 0; i < 4; ++i) Bytes[At + i] = char((v >> (8 * i)) & 0xFF);
+  }
+};
+
+bool FitsLatin1(const std::u16string& s) {
+  return std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x100; });
+}
+
+// Short (8-bit length) Unicode string: sheet and font names.
+void ShortString(TStream& s, const std::string& Utf8) {
+  std::u16string u = Utf8ToUtf16(Utf8);
+  if (u.size() > 255) u.resize(255);
+  bool compressed = FitsLatin1(u);
+  s.U8(uint8_t(u.size()));
+  s.U8(compressed ? 0 : 1);
+  for (char16_t c : u) compressed ? s.U8(uint8_t(c)) : s.U16(uint16_t(c));
+}
+
+void Bof(TStream& s, uint16_t Kind) {
+  size_t r = s.BeginRecord(0x0809);
+  s.U16(0x0600);  // BIFF8
+  s.U16(Kind);    // 0x0005 workbook globals, 0x0010 worksheet
+  s.U16(0x0DBB);  // build
+  s.U16(0x07CC);  // year
+  s.U32(0);
+  s.U32(0x06);
+  s.EndRecord(r);
+}
+
+void Eof(TStream& s) { s.EndRecord(s.BeginRecord(0x000A)); }
+
+void Font(TStream& s) {
+  size_t r = s.BeginRecord(0x0031);
+  s.U16(200);     // height in twips
+  s.U16(0);       // attributes
+  s.U16(0x7FFF);  // automatic colour
+  s.U16(400);     // normal weight
+  s.U16(0);       // no super/subscript
+  s.U8(0);        // no underline
+  s.U8(0);        // family
+  s.U8(0);        // character set
+  s.U8(0);
+  ShortString(s, "Arial");
+  s.EndRecord(r);
+}
+
+void Xf(TStream& s, bool Style) {
+  size_t r = s.BeginRecord(0x00E0);
+  s.U16(0);                          // font 0
+  s.U16(0);                          // format "General"
+  s.U16(Style ? 0xFFF5 : 0x0001);    // locked; a style XF has no parent
+  s.U8(0x20);                        // bottom aligned
+  s.U8(0);                           // no rotation
+  s.U8(0);
+  s.U8(Style ? 0xF4 : 0x00);         // attribute groups
+  s.U32(0);                          // no borders
+  s.U32(0);
+  s.U16(0x20C0);                     // pattern colours: automatic
+  s.EndRecord(r);
+}
+
+// The shared-string table with its CONTINUE records and the EXTSST index.
+void SharedStrings(TStream& s, const std::vector<const std::string*>& Strings, uint32_t Refs) {
+  const uint32_t n = uint32_t(Strings.size());
+  uint16_t perBucket = uint16_t(std::max<uint32_t>(8, (n + 127) / 128));
+  struct TBucket {
+    uint32_t Pos;
+    uint16_t Offset;
+  };
+  std::vector<TBucket> buckets;
+
+  size_t rec = s.BeginRecord(0x00FC);
+  s.U32(Refs);
+  s.U32(n);
+  auto used = [&] { return s.Bytes.size() - rec; };
+  auto next = [&] {
+    s.EndRecord(rec);
+    rec = s.BeginRecord(0x003C);  // CONTINUE
+  };
+  for (uint32_t i = 0; i < n; ++i) {
+    std::u16string u = Utf8ToUtf16(*Strings[i]);
+    bool compressed = FitsLatin1(u);
+    size_t unit = compressed ? 1 : 2;
+    // The string header and its first character stay in one record.
+    if (used() + 3 + (u.empty() ? 0 : unit) > kMaxRecordData) next();
+    if (i % perBucket == 0) buckets.push_back({uint32_t(s.Bytes.size()), uint16_t(used() + 4)});
+    s.U16(uint16_t(u.size()));
+    s.U8(compressed ? 0 : 1);
+    size_t pos = 0;
+    while (pos < u.size()) {
+      size_t room = (kMaxRecordData - used()) / unit;
+      if (room == 0) {
+        next();
+        s.U8(compressed ? 0 : 1);  // a continued string restates its encoding
+        continue;
+      }
+      size_t take = std::min(room, u.size() - pos);
+      // A surrogate pair stays together in one record.
+      if (take < u.size() - pos && take > 1 && u[pos + take - 1] >= 0xD800 && u[pos + take - 1] <= 0xDBFF) --take;
+      for (size_t k = 0; k < take; ++k)
+        compressed ? s.U8(uint8_t(u[pos + k])) : s.U16(uint16_t(u[pos + k]));
+      pos += take;
+    }
+  }
+  s.EndRecord(rec);
+
+  size_t ext = s.BeginRecord(0x00FF);
+  s.U16(perBucket);
+  for (const TBucket& b : buckets) {
+    s.U32(b.Pos);
+    s.U16(b.Offset);
+    s.U16(0);
+  }
+  s.EndRecord(ext);
+}
+
+bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+}  // namespace
+
+void TBiffSheet::Clear() { FRows.clear(); }
+
+void TBiffSheet::Put(int Col, int Row, TKind Kind, uint32_t Text, double Number) {
+  if (Col < 0 || Col >= BiffMaxColumns || Row < 0 || Row >= BiffMaxRows)
+    throw EBiffError(Format("Cell (column %d, row %d) lies outside a worksheet (%d columns, %d rows)", Col, Row,
+                            BiffMaxColumns, BiffMaxRows));
+  if (size_t(Row) >= FRows.size()) FRows.resize(size_t(Row) + 1);
+  std::vector<TCell>& row = FRows[size_t(Row)];
+  TCell cell{uint16_t(Col), Kind, Text, Number};
+  if (row.empty() || row.back().Col < Col) {
+    row.push_back(cell);
+    return;
+  }
+  auto it = std::lower_bound(row.begin(), row.end(), Col, [](const TCell& c, int v) { return c.Col < v; });
+  if (it != row.end() && it->Col == Col)
+    *it = cell;
+  else
+    row.insert(it, cell);
+}
+
+void TBiffSheet::SetText(int Col, int Row, const std::string& Utf8) {
+  size_t len = Utf16Length(Utf8);
+  if (len > BiffMaxTextLength)
+    throw EBiffError(Format("Text of %d characters at column %d, row %d exceeds the %d characters a cell holds",
+                            int(len), Col, Row, int(BiffMaxTextLength)));
+  Put(Col, Row, TKind::Text, FOwner->AddString(Utf8), 0);
+}
+
+void TBiffSheet::SetNumber(int Col, int Row, double Value) { Put(Col, Row, TKind::Number, 0, Value); }
+
+void TBiffSheet::SetBoolean(int Col, int Row, bool Value) { Put(Col, Row, TKind::Boolean, 0, Value ? 1 : 0); }
+
+TBiffWorkbook::TBiffWorkbook() {
+  FSheets.push_back(std::unique_ptr<TBiffSheet>(new TBiffSheet(this, "Sheet1")));
+}
+
+TBiffWorkbook::~TBiffWorkbook() = default;
+
+TBiffSheet* TBiffWorkbook::FindSheet(const std::string& Name) const {
+  for (const auto& s : FSheets)
+    if (SameName(s->Name(), Name)) return s.get();
+  return nullptr;
+}
+
+void TBiffWorkbook::DeleteSheet(TBiffSheet* Sheet) {
+  auto it = std::find_if(FSheets.begin(), FSheets.end(), [&](const auto& p) { return p.get() == Sheet; });
+  if (it != FSheets.end()) FSheets.erase(it);
+}
+
+uint32_t TBiffWorkbook::AddString(const std::string& Utf8) {
+  auto [it, added] = FStringIndex.try_emplace(Utf8, uint32_t(FStrings.size()));
+  if (added) FStrings.push_back(&it->first);
+  return it->second;
+}
+
+std::string TBiffWorkbook::BuildStream() const {
+  std::vector<const TBiffSheet*> sheets;
+  TBiffWorkbook blank;  // stands in when every sheet was removed
+  for (const auto& s : FSheets) sheets.push_back(s.get());
+  if (sheets.empty()) sheets.push_back(blank.Sheet(0));
+
+  uint32_t refs = 0;
+  for (const TBiffSheet* sh : sheets)
+    for (const auto& row : sh->FRows)
+      for (const auto& c : row) refs += c.Kind == TBiffSheet::TKind::Text;
+
+  TStream s;
+  Bof(s, 0x0005);
+  {
+    size_t r = s.BeginRecord(0x0042);  // CODEPAGE: UTF-16
+    s.U16(1200);
+    s.EndRecord(r);
+  }
+  {
+    size_t r = s.BeginRecord(0x003D);  // WINDOW1
+    s.U16(0);
+    s.U16(0);
+    s.U16(0x3A98);
+    s.U16(0x2328);
+    s.U16(0x0038);
+    s.U16(0);
+    s.U16(0);
+    s.U16(1);
+    s.U16(0x0258);
+    s.EndRecord(r);
+  }
+  for (int i = 0; i < 4; ++i) Font(s);
+  for (int i = 0; i < 15; ++i) Xf(s, true);
+  Xf(s, false);  // XF 15: the cells' format
+  {
+    size_t r = s.BeginRecord(0x0293);  // STYLE: built-in "Normal"
+    s.U16(0x8000);
+    s.U8(0);
+    s.U8(0xFF);
+    s.EndRecord(r);
+  }
+  std::vector<size_t> sheetOffsets;
+  for (const TBiffSheet* sh : sheets) {
+    size_t r = s.BeginRecord(0x0085);  // BOUNDSHEET
+    sheetOffsets.push_back(s.Bytes.size());
+    s.U32(0);  // patched below
+    s.U8(0);   // visible
+    s.U8(0);   // worksheet
+    ShortString(s, sh->Name());
+    s.EndRecord(r);
+  }
+  SharedStrings(s, FStrings, refs);
+  Eof(s);
+
+  for (size_t k = 0; k < sheets.size(); ++k) {
+    const TBiffSheet* sh = sheets[k];
+    s.Patch32(sheetOffsets[k], uint32_t(s.Bytes.size()));
+    Bof(s, 0x0010);
+    uint32_t firstRow = 0, lastRow = 0;
+    uint16_t firstCol = 0, lastCol = 0;
+    bool any = false;
+    for (size_t r = 0; r < sh->FRows.size(); ++r) {
+      const auto& row = sh->FRows[r];
+      if (row.empty()) continue;
+      if (!any) {
+        firstRow = uint32_t(r);
+        firstCol = row.front().Col;
+      }
+      any = true;
+      lastRow = uint32_t(r) + 1;
+      firstCol = std::min(firstCol, row.front().Col);
+      lastCol = std::max<uint16_t>(lastCol, uint16_t(row.back().Col + 1));
+    }
+    {
+      size_t r = s.BeginRecord(0x0200);  // DIMENSIONS
+      s.U32(firstRow);
+      s.U32(lastRow);
+      s.U16(firstCol);
+      s.U16(lastCol);
+      s.U16(0);
+      s.EndRecord(r);
+    }
+    s.Bytes.reserve(s.Bytes.size() + refs * 14);
+    for (size_t r = 0; r < sh->FRows.size(); ++r) {
+      for (const auto& c : sh->FRows[r]) {
+        switch (c.Kind) {
+          case TBiffSheet::TKind::Text: {
+            size_t rec = s.BeginRecord(0x00FD);  // LABELSST
+            s.U16(uint16_t(r));
+            s.U16(c.Col);
+            s.U16(15);
+            s.U32(c.Text);
+            s.EndRecord(rec);
+            break;
+          }
+          case TBiffSheet::TKind::Number: {
+            size_t rec = s.BeginRecord(0x0203);  // NUMBER
+            s.U16(uint16_t(r));
+            s.U16(c.Col);
+            s.U16(15);
+            s.F64(c.Number);
+            s.EndRecord(rec);
+            break;
+          }
+          case TBiffSheet::TKind::Boolean: {
+            size_t rec = s.BeginRecord(0x0205);  // BOOLERR
+            s.U16(uint16_t(r));
+            s.U16(c.Col);
+            s.U16(15);
+            s.U8(c.Number != 0 ? 1 : 0);
+            s.U8(0);
+            s.EndRecord(rec);
+            break;
+          }
+        }
+      }
+    }
+    {
+      size_t r = s.BeginRecord(0x023E);  // WINDOW2
+      s.U16(k == 0 ? 0x06B6 : 0x04B6);
+      s.U16(0);
+      s.U16(0);
+      s.U16(0x40);
+      s.U16(0);
+      s.U16(0);
+      s.U16(0);
+      s.U32(0);
+      s.EndRecord(r);
+    }
+    Eof(s);
+  }
+  return std::move(s.Bytes);
+}
+
+void TBiffWorkbook::Write() const {
+  try {
+    WriteCompoundFile(Filename, "Workbook", BuildStream());
+  } catch (const ECompoundFileError& e) {
+    throw EBiffError(e.Message());
+  }
+}

@@ -1,0 +1,26 @@
+// OLE2 compound files (the container of a BIFF8 workbook) through libgsf: one stream
+// written into a new file, one stream read out of any compound file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "PlatformExport.h"
+#include "SysUtils.h"
+
+// A compound file that cannot be read or written; the message names the file.
+class MIREL_EXPORT ECompoundFileError : public Exception {
+ public:
+  using Exception::Exception;
+  ~ECompoundFileError() override;
+};
+
+// Writes a compound file holding one stream StreamName with Data, replacing the file
+// at Path (libgsf writes a temporary file beside it and renames it into place).
+MIREL_EXPORT void WriteCompoundFile(const std::string& Path, const std::string& StreamName,
+                                    const std::string& Data);
+
+// The bytes of the first stream of the root storage whose name matches one of Names
+// (ignoring ASCII case). Raises ECompoundFileError when the file is no compound file or
+// holds none of them.
+MIREL_EXPORT std::string ReadCompoundStream(const std::string& Path, const std::vector<std::string>& Names);

@@ -1,0 +1,314 @@
+#include "SqliteDb.h"
+
+#include <strings.h>
+
+#include <cctype>
+#include <filesystem>
+#include <utility>
+
+#include "AccessSql.h"
+
+EDatabaseError::~EDatabaseError() = default;
+
+void RaiseSqliteError(sqlite3* Db, int Code, const std::string& Context) {
+  std::string msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Code);
+  throw EDatabaseError(Format("%s (SQLite code %d) [%s]", msg, Code, Context));
+}
+
+std::string QuoteIdent(const std::string& Name) {
+  std::string r = "\"";
+  for (char c : Name) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + '"';
+}
+
+// ---- TSqliteStmt
+
+TSqliteStmt::TSqliteStmt(sqlite3* Db, const std::string& Sql) : FSql(Sql) {
+  int rc = sqlite3_prepare_v2(Db, Sql.c_str(), int(Sql.size()), &FStmt, nullptr);
+  if (rc != SQLITE_OK) RaiseSqliteError(Db, rc, Sql);
+  if (!FStmt) throw EDatabaseError("Empty SQL statement");
+}
+
+TSqliteStmt::TSqliteStmt(TSqliteStmt&& o) noexcept
+    : FStmt(std::exchange(o.FStmt, nullptr)), FSql(std::move(o.FSql)) {}
+
+TSqliteStmt& TSqliteStmt::operator=(TSqliteStmt&& o) noexcept {
+  if (this != &o) {
+    sqlite3_finalize(FStmt);
+    FStmt = std::exchange(o.FStmt, nullptr);
+    FSql = std::move(o.FSql);
+  }
+  return *this;
+}
+
+TSqliteStmt::~TSqliteStmt() { sqlite3_finalize(FStmt); }
+
+namespace {
+void Check(sqlite3_stmt* s, int rc, const std::string& Sql) {
+  if (rc != SQLITE_OK) RaiseSqliteError(sqlite3_db_handle(s), rc, Sql);
+}
+}  // namespace
+
+void TSqliteStmt::BindNull(int Index) { Check(FStmt, sqlite3_bind_null(FStmt, Index), FSql); }
+void TSqliteStmt::BindInt64(int Index, int64_t Value) { Check(FStmt, sqlite3_bind_int64(FStmt, Index, Value), FSql); }
+void TSqliteStmt::BindDouble(int Index, double Value) { Check(FStmt, sqlite3_bind_double(FStmt, Index, Value), FSql); }
+void TSqliteStmt::BindText(int Index, const std::string& Value) {
+  Check(FStmt, sqlite3_bind_text(FStmt, Index, Value.data(), int(Value.size()), SQLITE_TRANSIENT), FSql);
+}
+
+void TSqliteStmt::Bind(int Index, const Variant& Value) {
+  switch (Value.Type()) {
+    case TVarType::Empty:
+    case TVarType::Null:
+      BindNull(Index);
+      break;
+    case TVarType::Integer:
+    case TVarType::Int64:
+      BindInt64(Index, Value.AsInt64());
+      break;
+    case TVarType::Double:
+    case TVarType::Currency:
+    case TVarType::DateTime:
+      BindDouble(Index, Value.AsDouble());
+      break;
+    case TVarType::Boolean:
+      BindInt64(Index, Value.AsBoolean() ? 1 : 0);
+      break;
+    case TVarType::String:
+      BindText(Index, Value.AsString());
+      break;
+  }
+}
+
+bool TSqliteStmt::Step() {
+  int rc = sqlite3_step(FStmt);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  sqlite3* db = sqlite3_db_handle(FStmt);
+  std::string msg = sqlite3_errmsg(db);
+  sqlite3_reset(FStmt);
+  throw EDatabaseError(Format("%s (SQLite code %d) [%s]", msg, rc, FSql));
+}
+
+void TSqliteStmt::Run() {
+  while (Step()) {
+  }
+  sqlite3_reset(FStmt);
+}
+
+void TSqliteStmt::Reset() { sqlite3_reset(FStmt); }
+
+int TSqliteStmt::ColumnCount() const { return sqlite3_column_count(FStmt); }
+
+std::string TSqliteStmt::ColumnName(int Col) const {
+  const char* n = sqlite3_column_name(FStmt, Col);
+  return n ? n : "";
+}
+
+Variant TSqliteStmt::Column(int Col) const {
+  switch (sqlite3_column_type(FStmt, Col)) {
+    case SQLITE_INTEGER: {
+      int64_t v = sqlite3_column_int64(FStmt, Col);
+      if (v >= INT32_MIN && v <= INT32_MAX) return Variant(int32_t(v));
+      return Variant(v);
+    }
+    case SQLITE_FLOAT:
+      return Variant(sqlite3_column_double(FStmt, Col));
+    case SQLITE_NULL:
+      return Variant::Null();
+    default: {
+      const char* p = static_cast<const char*>(sqlite3_column_blob(FStmt, Col));
+      int n = sqlite3_column_bytes(FStmt, Col);
+      return Variant(std::string(p ? p : "", size_t(n)));
+    }
+  }
+}
+
+// ---- TConnectionParams
+
+TConnectionParams TConnectionParams::Parse(const std::string& ConnectionString) {
+  TConnectionParams p;
+  bool haveSource = false;
+  size_t i = 0, n = ConnectionString.size();
+  auto trim = [](std::string s) {
+    size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
+    return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+  };
+  while (i < n) {
+    size_t eq = ConnectionString.find('=', i);
+    if (eq == std::string::npos) break;
+    std::string key = trim(ConnectionString.substr(i, eq - i));
+    size_t j = eq + 1;
+    while (j < n && ConnectionString[j] == ' ') ++j;
+    std::string value;
+    if (j < n && (ConnectionString[j] == '"' || ConnectionString[j] == '\'')) {
+      char q = ConnectionString[j];
+      size_t end = ConnectionString.find(q, j + 1);
+      if (end == std::string::npos) end = n;
+      value = ConnectionString.substr(j + 1, end - j - 1);
+      j = ConnectionString.find(';', end);
+      j = j == std::string::npos ? n : j + 1;
+    } else {
+      size_t end = ConnectionString.find(';', j);
+      if (end == std::string::npos) end = n;
+      value = trim(ConnectionString.substr(j, end - j));
+      j = end + 1;
+    }
+    if (strcasecmp(key.c_str(), "Data Source") == 0) {
+      p.DataSource = value;
+      haveSource = true;
+    } else if (strcasecmp(key.c_str(), "Mode") == 0) {
+      std::string m = value;
+      for (char& c : m) c = char(std::tolower(static_cast<unsigned char>(c)));
+      p.Exclusive = m.find("share deny read") != std::string::npos ||
+                    m.find("share deny write") != std::string::npos ||
+                    m.find("share exclusive") != std::string::npos;
+    }
+    i = j;
+  }
+  if (!haveSource || p.DataSource.empty())
+    throw EDatabaseError("The connection string names no Data Source: " + ConnectionString);
+  return p;
+}
+
+// ---- TSqliteConnection
+
+TSqliteConnection::~TSqliteConnection() {
+  try {
+    Close();
+  } catch (...) {
+  }
+}
+
+void TSqliteConnection::Open(const std::string& ConnectionString) {
+  if (FDb) return;
+  TConnectionParams p = TConnectionParams::Parse(ConnectionString);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(p.DataSource, ec))
+    throw EDatabaseError(Format("Database file \"%s\" does not exist", p.DataSource));
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(p.DataSource.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> guard(db, &sqlite3_close_v2);
+  if (rc != SQLITE_OK) RaiseSqliteError(db, rc, p.DataSource);
+  sqlite3_busy_timeout(db, 0);
+  const char* setup = p.Exclusive
+                          ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT;"
+                          : "SELECT count(*) FROM sqlite_master;";
+  char* err = nullptr;
+  rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
+  if (rc != SQLITE_OK) {
+    std::string msg = err ? err : sqlite3_errstr(rc);
+    sqlite3_free(err);
+    if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
+      throw EDatabaseError(Format("Database \"%s\" is in use by another connection and cannot be opened "
+                                  "exclusively: %s",
+                                  p.DataSource, msg));
+    throw EDatabaseError(Format("Database \"%s\" cannot be opened: %s", p.DataSource, msg));
+  }
+  FDb = guard.release();
+  FPath = p.DataSource;
+}
+
+void TSqliteConnection::Close() {
+  if (!FDb) return;
+  FCache.clear();
+  std::string failure;
+  if (FInBatch) {
+    FInBatch = false;
+    char* err = nullptr;
+    if (sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+      failure = err ? err : "commit failed";
+      sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_free(err);
+  }
+  sqlite3_close_v2(FDb);
+  FDb = nullptr;
+  if (!failure.empty()) throw EDatabaseError(Format("%s [COMMIT on %s]", failure, FPath));
+}
+
+void TSqliteConnection::Require() const {
+  if (!FDb) throw EDatabaseError("The database connection is closed");
+}
+
+void TSqliteConnection::ExecuteNative(const std::string& Sql) {
+  Require();
+  const char* p = Sql.c_str();
+  const char* end = p + Sql.size();
+  while (p < end) {
+    sqlite3_stmt* raw = nullptr;
+    const char* tail = nullptr;
+    int rc = sqlite3_prepare_v2(FDb, p, int(end - p), &raw, &tail);
+    if (rc != SQLITE_OK) RaiseSqliteError(FDb, rc, Sql);
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+    p = tail;
+    if (!raw) continue;  // blanks or a lone ';'
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) RaiseSqliteError(FDb, rc, Sql);
+  }
+}
+
+void TSqliteConnection::Execute(const std::string& AccessSql) {
+  Require();
+  TAccessStatement st = TranslateAccessSql(AccessSql);
+  if (st.SheetImport) {
+    ImportSheetIntoTable(*this, st.Table, st.Workbook, st.Sheet);
+    return;
+  }
+  try {
+    ExecuteNative(st.Sql);
+  } catch (EDatabaseError& e) {
+    if (st.Sql != AccessSql) e.SetMessage(e.Message() + " [" + AccessSql + "]");
+    throw;
+  }
+}
+
+TSqliteStmt TSqliteConnection::Prepare(const std::string& AccessSql) {
+  Require();
+  TAccessStatement st = TranslateAccessSql(AccessSql);
+  if (st.SheetImport) throw EDatabaseError("A workbook import returns no rows: " + AccessSql);
+  return TSqliteStmt(FDb, st.Sql);
+}
+
+TSqliteStmt& TSqliteConnection::Cached(const std::string& Sql) {
+  Require();
+  auto it = FCache.find(Sql);
+  if (it == FCache.end()) it = FCache.emplace(Sql, TSqliteStmt(FDb, Sql)).first;
+  return it->second;
+}
+
+void TSqliteConnection::BeginBatch() {
+  Require();
+  if (FInBatch) return;
+  ExecuteNative("BEGIN");
+  FInBatch = true;
+}
+
+void TSqliteConnection::Commit() {
+  if (!FDb || !FInBatch) return;
+  FInBatch = false;
+  ExecuteNative("COMMIT");
+}
+
+std::vector<std::string> TSqliteConnection::GetTableNames() {
+  Require();
+  TSqliteStmt s(FDb,
+                "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
+                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  std::vector<std::string> r;
+  while (s.Step()) r.push_back(s.Column(0).AsString());
+  return r;
+}
+
+std::vector<std::string> TSqliteConnection::GetFieldNames(const std::string& Table) {
+  Require();
+  TSqliteStmt s(FDb, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+  s.BindText(1, Table);
+  std::vector<std::string> r;
+  while (s.Step()) r.push_back(s.Column(0).AsString());
+  return r;
+}

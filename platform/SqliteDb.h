@@ -1,0 +1,119 @@
+// The database layer over the SQLite C API: move-only handles for connections and
+// statements, one error function that turns SQLite's code and message into our
+// exception with the statement, and the connection the tool opens from its connection
+// string (Access SQL translated on the way, see AccessSql.h).
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "PlatformExport.h"
+#include "SysUtils.h"
+#include "Variant.h"
+
+// A failed database operation: SQLite's (or the workbook reader's) message and the
+// statement or file it concerns.
+class MIREL_EXPORT EDatabaseError : public Exception {
+ public:
+  using Exception::Exception;
+  ~EDatabaseError() override;
+};
+
+// Raises EDatabaseError for SQLite result Code on Db, naming Context (a statement or
+// a path).
+[[noreturn]] MIREL_EXPORT void RaiseSqliteError(sqlite3* Db, int Code, const std::string& Context);
+
+// A prepared statement. Move-only; finalised by the destructor.
+class MIREL_EXPORT TSqliteStmt {
+ public:
+  TSqliteStmt() = default;
+  TSqliteStmt(sqlite3* Db, const std::string& Sql);  // prepares the first statement of Sql
+  TSqliteStmt(TSqliteStmt&& o) noexcept;
+  TSqliteStmt& operator=(TSqliteStmt&& o) noexcept;
+  ~TSqliteStmt();
+
+  explicit operator bool() const { return FStmt != nullptr; }
+  sqlite3_stmt* Handle() const { return FStmt; }
+  const std::string& Sql() const { return FSql; }
+
+  // Binds a value to parameter Index (from 1): integers, doubles, currency and date-time
+  // as numbers, a Boolean as 1 or 0, text as text, empty and null as NULL.
+  void Bind(int Index, const Variant& Value);
+  void BindNull(int Index);
+  void BindInt64(int Index, int64_t Value);
+  void BindDouble(int Index, double Value);
+  void BindText(int Index, const std::string& Value);
+  // Steps once: true while a row is ready, false when done.
+  bool Step();
+  // Runs the statement to its end, discarding rows.
+  void Run();
+  void Reset();
+  int ColumnCount() const;
+  std::string ColumnName(int Col) const;
+  Variant Column(int Col) const;  // NULL -> Variant::Null()
+
+ private:
+  sqlite3_stmt* FStmt = nullptr;
+  std::string FSql;
+};
+
+// The parts of the tool's connection string that this layer uses.
+struct MIREL_EXPORT TConnectionParams {
+  std::string DataSource;  // the database file
+  bool Exclusive = false;  // "Share Deny Read", "Share Deny Write" or "Share Exclusive"
+  // Parses "Key=Value;Key=Value" (values may be double-quoted). Raises EDatabaseError
+  // when no Data Source is given.
+  static TConnectionParams Parse(const std::string& ConnectionString);
+};
+
+// A connection to one database file, closed until Open. With Exclusive the file is
+// locked for the connection's whole life, so a second connection fails to open it.
+class MIREL_EXPORT TSqliteConnection {
+ public:
+  TSqliteConnection() = default;
+  ~TSqliteConnection();
+  TSqliteConnection(const TSqliteConnection&) = delete;
+  TSqliteConnection& operator=(const TSqliteConnection&) = delete;
+
+  // Opens the existing database file named by the connection string. Raises
+  // EDatabaseError for a missing file, a file that is no database, or one that another
+  // connection holds.
+  void Open(const std::string& ConnectionString);
+  // Commits pending appends and closes; nothing when closed.
+  void Close();
+  bool Connected() const { return FDb != nullptr; }
+  sqlite3* Handle() const { return FDb; }
+  const std::string& Path() const { return FPath; }
+
+  // Runs an Access SQL text (one or more statements), discarding result rows.
+  void Execute(const std::string& AccessSql);
+  // Runs SQLite SQL as it stands.
+  void ExecuteNative(const std::string& Sql);
+  // Prepares an Access SQL query.
+  TSqliteStmt Prepare(const std::string& AccessSql);
+  // A statement kept prepared until Close (for repeated appends).
+  TSqliteStmt& Cached(const std::string& Sql);
+  // Opens a transaction that Close (or Commit) ends; nothing when one is open.
+  void BeginBatch();
+  void Commit();
+
+  // Tables and views, without SQLite's own tables, in creation order.
+  std::vector<std::string> GetTableNames();
+  // The columns of a table in their order; empty for a missing table.
+  std::vector<std::string> GetFieldNames(const std::string& Table);
+
+ private:
+  void Require() const;
+  sqlite3* FDb = nullptr;
+  std::string FPath;
+  bool FInBatch = false;
+  std::unordered_map<std::string, TSqliteStmt> FCache;
+};
+
+// Puts an identifier in double quotes for SQLite, doubling any quote inside.
+MIREL_EXPORT std::string QuoteIdent(const std::string& Name);

@@ -1,0 +1,251 @@
+// The database layer: connection strings, exclusive use, listings, the Access SQL
+// translations, the workbook bulk read and the appending dataset. The databases are
+// checked through the plain SQLite API as the oracle.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+#include "AccessSql.h"
+#include "BiffWriter.h"
+#include "SqliteDataSet.h"
+#include "SqliteDb.h"
+#include "TempDir.h"
+
+namespace {
+
+std::string ConnStr(const std::string& Path) {
+  return "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=" + Path +
+         ";Mode=Share Deny Read|Share Deny Write;Extended Properties=\"\"";
+}
+
+// A new empty database file at Path, optionally with a schema.
+void MakeDb(const std::string& Path, const char* Sql = nullptr) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(Path.c_str(), &db), SQLITE_OK);
+  if (Sql) {
+    ASSERT_EQ(sqlite3_exec(db, Sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  } else {
+    sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr);
+  }
+  sqlite3_close(db);
+}
+
+// The rows of a query as text, "a|b;c|d", read through a separate plain connection.
+std::string Rows(const std::string& Path, const std::string& Sql) {
+  sqlite3* db = nullptr;
+  sqlite3_open(Path.c_str(), &db);
+  std::string out;
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db, Sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+    out = std::string("error: ") + sqlite3_errmsg(db);
+  } else {
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      if (!out.empty()) out += ';';
+      for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        if (i) out += '|';
+        const unsigned char* t = sqlite3_column_text(s, i);
+        out += t ? reinterpret_cast<const char*>(t) : "NULL";
+      }
+    }
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return out;
+}
+
+std::string ErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const Exception& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+}  // namespace
+
+TEST(ConnectionString, TakesTheDataSourceAndTheSharingMode) {
+  TConnectionParams p = TConnectionParams::Parse(ConnStr("/tmp/a b/定额基础数据.mdb"));
+  EXPECT_EQ(p.DataSource, "/tmp/a b/定额基础数据.mdb");
+  EXPECT_TRUE(p.Exclusive);
+  p = TConnectionParams::Parse("Data Source=x.mdb;Mode=Read");
+  EXPECT_EQ(p.DataSource, "x.mdb");
+  EXPECT_FALSE(p.Exclusive);
+  EXPECT_THROW(TConnectionParams::Parse("Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin"), EDatabaseError);
+}
+
+TEST(SqliteConnection, ASecondConnectionToAnOpenDatabaseFails) {
+  TTempDir dir;
+  std::string path = dir.File("定额基础数据.mdb");
+  MakeDb(path, "CREATE TABLE T(a)");
+  TSqliteConnection a, b;
+  a.Open(ConnStr(path));
+  std::string m = ErrorOf([&] { b.Open(ConnStr(path)); });
+  EXPECT_NE(m.find("in use by another connection"), std::string::npos) << m;
+  EXPECT_NE(m.find(path), std::string::npos) << m;
+  EXPECT_FALSE(b.Connected());
+  a.Close();
+  b.Open(ConnStr(path));  // free again once the first is closed
+  EXPECT_TRUE(b.Connected());
+}
+
+TEST(SqliteConnection, OpenFailuresNameTheFile) {
+  TTempDir dir;
+  std::ofstream(dir.File("junk.mdb")) << std::string(4096, 'j');
+  TSqliteConnection c;
+  std::string m = ErrorOf([&] { c.Open(ConnStr(dir.File("none.mdb"))); });
+  EXPECT_NE(m.find("does not exist"), std::string::npos) << m;
+  EXPECT_FALSE(std::filesystem::exists(dir.File("none.mdb")));  // not created by the attempt
+  m = ErrorOf([&] { c.Open(ConnStr(dir.File("junk.mdb"))); });
+  EXPECT_NE(m.find("junk.mdb"), std::string::npos) << m;
+  EXPECT_NE(m.find("not a database"), std::string::npos) << m;
+}
+
+TEST(SqliteConnection, ListsTablesAndColumns) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path,
+         "CREATE TABLE Resource(ResID integer primary key autoincrement, Code, Name);"
+         "CREATE TABLE [定额]([编号] integer);"
+         "CREATE VIEW V AS SELECT * FROM Resource;"
+         "INSERT INTO Resource(Code) VALUES ('a');");
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  EXPECT_EQ(c.GetTableNames(), (std::vector<std::string>{"Resource", "定额", "V"}));  // no sqlite_sequence
+  EXPECT_EQ(c.GetFieldNames("resource"), (std::vector<std::string>{"ResID", "Code", "Name"}));
+  EXPECT_EQ(c.GetFieldNames("定额"), (std::vector<std::string>{"编号"}));
+  EXPECT_TRUE(c.GetFieldNames("Nothing").empty());
+}
+
+TEST(AccessSql, TranslatesWhatTheToolSends) {
+  struct TCase {
+    const char* Access;
+    const char* Sqlite;
+  } cases[] = {
+      {"INSERT INTO [NormItem](%s) select [a], [b]]c] FROM TempTBL;", "INSERT INTO \"NormItem\"(%s) select \"a\", \"b]c\" FROM TempTBL;"},
+      {"CREATE TABLE T(ID integer primary key,[Code] varchar(20),[Rate] Double)",
+       "CREATE TABLE T(ID INTEGER primary key,\"Code\" varchar(20),\"Rate\" REAL)"},
+      {"CREATE TABLE P(ID integer IDENTITY(1,1) primary key ,[Memo] Memo,[On] bit,[When] DateTime)",
+       "CREATE TABLE P(ID INTEGER primary key AUTOINCREMENT ,\"Memo\" TEXT,\"On\" INTEGER,\"When\" REAL)"},
+      {"CREATE TABLE Q([A] varchar(5),ID integer IDENTITY(1,1) primary key )",
+       "CREATE TABLE Q(\"A\" varchar(5),ID INTEGER primary key AUTOINCREMENT )"},
+      {"ALTER TABLE T ADD COLUMN [Note] Memo", "ALTER TABLE T ADD COLUMN \"Note\" TEXT"},
+      {"select MixResTypeID,MixResCode from MixRes where not IsNull(MixResCode) group by MixResCode",
+       "select MixResTypeID,MixResCode from MixRes where not ((MixResCode) IS NULL) group by MixResCode"},
+      {"SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=[B].[ResID] AND x='[not] it'",
+       "SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=\"B\".\"ResID\" AND x='[not] it'"},
+  };
+  for (const auto& c : cases) {
+    TAccessStatement st = TranslateAccessSql(c.Access);
+    EXPECT_FALSE(st.SheetImport);
+    EXPECT_EQ(st.Sql, c.Sqlite);
+  }
+  TAccessStatement st =
+      TranslateAccessSql("SELECT * INTO TempTBL FROM [excel 8.0;database=/opt/host/\\Template\\Template.xls;].[Sheet1$];");
+  ASSERT_TRUE(st.SheetImport);
+  EXPECT_EQ(st.Table, "TempTBL");
+  EXPECT_EQ(st.Workbook, "/opt/host//Template/Template.xls");
+  EXPECT_EQ(st.Sheet, "Sheet1");
+  EXPECT_EQ(TableOfQuery("select * from [Custom]]Type];"), "Custom]Type");
+  EXPECT_EQ(TableOfQuery("select * from A where x=1"), "");
+  EXPECT_THROW(TranslateAccessSql("select [open from T"), EDatabaseError);
+}
+
+TEST(AccessSql, StatementsRunAsTheToolMeansThem) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path);
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  c.Execute("CREATE TABLE P(ID integer IDENTITY(1,1) primary key ,[Memo] Memo,[Flag] bit,[Rate] Double)");
+  c.Execute("INSERT INTO [P]([Memo],[Flag],[Rate]) values ('0012', 1, '2.5')");
+  c.Execute("INSERT INTO [P]([Memo],[Flag],[Rate]) values ('x', 0, 3)");
+  // A name holding a bracket, a quote and a semicolon stays one name.
+  c.Execute("CREATE TABLE [a]]b\";drop table P;--]([x]]y] integer)");
+  c.Execute("INSERT INTO [a]]b\";drop table P;--]([x]]y]) values (7)");
+  c.Close();
+  EXPECT_EQ(Rows(path, "select ID, Memo, typeof(Memo), Flag, Rate, typeof(Rate) from P"),
+            "1|0012|text|1|2.5|real;2|x|text|0|3.0|real");
+  EXPECT_EQ(Rows(path, "select \"x]y\" from \"a]b\"\";drop table P;--\""), "7");
+  c.Open(ConnStr(path));
+  c.Execute("CREATE TABLE MixRes(MixResTypeID integer, MixResCode varchar(10))");
+  c.Execute("INSERT INTO MixRes values (1, 'a'), (2, NULL), (3, 'a'), (4, 'b')");
+  TSqliteStmt s = c.Prepare("select count(*) from (select MixResTypeID,MixResCode from MixRes where not IsNull(MixResCode) group by MixResCode)");
+  ASSERT_TRUE(s.Step());
+  EXPECT_EQ(s.Column(0).AsInteger(), 2);
+  EXPECT_EQ(ErrorOf([&] { c.Execute("select * from Missing"); }).find("no such table: Missing"), 0u);
+  std::string m = ErrorOf([&] { c.Execute("INSERT INTO [Nope](a) values (1)"); });
+  EXPECT_NE(m.find("INSERT INTO [Nope](a) values (1)"), std::string::npos) << m;  // the statement as sent
+}
+
+TEST(AccessSql, SelectIntoReadsTheSheetCellByCell) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path, "CREATE TABLE Resource(ResID integer primary key, Code varchar(20), Price Double, Flag bit)");
+  TBiffWorkbook wb;
+  TBiffSheet& s = *wb.Sheet(0);
+  s.SetText(0, 0, "ResID");
+  s.SetText(1, 0, "Code");
+  s.SetText(2, 0, "Price");
+  s.SetText(3, 0, "Flag");
+  s.SetNumber(0, 1, 1);
+  s.SetText(1, 1, "钢筋");
+  s.SetNumber(2, 1, 12.5);
+  s.SetBoolean(3, 1, true);
+  s.SetNumber(0, 2, 2);
+  s.SetNumber(1, 2, 7);       // a number in a text column
+  s.SetBoolean(3, 2, false);  // Price left empty
+  s.SetNumber(0, 4, 4);       // row 3 is empty: a record of nulls
+  s.SetNumber(5, 4, 9);       // a column without a header
+  wb.Filename = dir.File("Template.xls");
+  wb.Write();
+
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  c.Execute("SELECT * INTO TempTBL FROM [excel 8.0;database=" + dir.File("") + "\\Template.xls;].[Sheet1$];");
+  EXPECT_EQ(c.GetFieldNames("TempTBL"), (std::vector<std::string>{"ResID", "Code", "Price", "Flag", "F5", "F6"}));
+  c.Execute("INSERT INTO [Resource]([ResID],[Code],[Price],[Flag]) select [ResID],[Code],[Price],[Flag] FROM TempTBL where ResID is not null;");
+  std::string again = ErrorOf([&] {
+    c.Execute("SELECT * INTO TempTBL FROM [excel 8.0;database=" + wb.Filename + ";].[Sheet1$];");
+  });
+  EXPECT_NE(again.find("already exists"), std::string::npos) << again;
+  std::string noSheet = ErrorOf([&] {
+    c.Execute("SELECT * INTO T2 FROM [excel 8.0;database=" + wb.Filename + ";].[Sheet9$];");
+  });
+  EXPECT_NE(noSheet.find("Sheet9"), std::string::npos) << noSheet;
+  c.Close();
+  EXPECT_EQ(Rows(path, "select typeof(ResID), typeof(Code), typeof(Price), Flag, F6 from TempTBL"),
+            "integer|text|real|1|NULL;integer|integer|null|0|NULL;null|null|null|NULL|NULL;integer|null|null|NULL|9");
+  EXPECT_EQ(Rows(path, "select ResID, Code, Price, Flag from Resource"), "1|钢筋|12.5|1;2|7|NULL|0;4|NULL|NULL|NULL");
+  EXPECT_EQ(Rows(path, "select name from sqlite_master where name='T2'"), "");  // a failed read leaves nothing
+}
+
+TEST(SqliteDataSet, AppendedRowsAreStoredInTheTable) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path, "CREATE TABLE [Custom Type](ID integer primary key, Name text, Type integer default 5);"
+               "INSERT INTO [Custom Type](Name) VALUES ('old')");
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  TSqliteDataSet ds(&c, "select * from [Custom Type]");
+  ds.Open();
+  c.Close();  // the fetched rows stay readable
+  ASSERT_TRUE(ds.Active());
+  EXPECT_EQ(ds.RecordCount(), 1);
+  EXPECT_EQ(ds.Value(0, 1).AsString(), "old");
+  EXPECT_EQ(ds.FindField("TYPE"), 2);
+  EXPECT_EQ(ds.FindField("Nope"), -1);
+
+  ds.Insert();
+  EXPECT_THROW(ds.Post(), EDatabaseError);  // no connection: the row is not posted
+  c.Open(ConnStr(path));
+  ds.Post();
+  ds.Insert();
+  ds.SetField(1, Variant("新"));
+  ds.SetField(2, Variant::Null());
+  ds.Post();
+  ds.Close();
+  c.Close();
+  EXPECT_EQ(Rows(path, "select ID, Name, Type from [Custom Type]"), "1|old|5;2|NULL|5;3|新|NULL");
+}
