@@ -1,6 +1,7 @@
 // The tree view's commands and the process-wide node clipboard behind them.
 #include "MirelTreeView.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 #include "Application.h"
@@ -95,7 +96,11 @@ TTVClipboard* TVClipboard() {
   return gClipboard;
 }
 
-TTVClipboard::~TTVClipboard() = default;
+TTVClipboard::~TTVClipboard() {
+  // At process exit the application may be gone before the library's finalisation runs;
+  // a widget cannot be destroyed then, so the hidden tree is left to the exit.
+  if (!QCoreApplication::instance()) (void)FTreeView.release();
+}
 
 bool TTVClipboard::CanAccept(const QWidget* View, TTVClipboardFormat Format) const {
   if (!ValidFormat(Format)) return false;
