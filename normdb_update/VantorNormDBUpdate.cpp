@@ -1,6 +1,7 @@
 // The tool library's entry: the exported NormDBUpdate, and the units' initialisation and
 // finalisation when the library is loaded and unloaded.
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "PlatformExport.h"
@@ -17,7 +18,16 @@ extern "C" MIREL_EXPORT int32_t NormDBUpdate(IVantorContextService* Service) {
 }
 
 namespace {
+void FinalizeAtExit() { RunUnitFinalizations(); }
+
 // Runs after every static object of the library is constructed: this unit is linked last.
-__attribute__((constructor)) void LibraryLoaded() { RunUnitInitializations(); }
+// The exit handler covers a host that ends with the library still loaded: it runs before
+// the static objects that existed when the library was loaded are destroyed.
+__attribute__((constructor)) void LibraryLoaded() {
+  RunUnitInitializations();
+  atexit(FinalizeAtExit);
+}
+// Unloading: runs before the library's static objects are destroyed. Finalising twice
+// does nothing the second time.
 __attribute__((destructor)) void LibraryUnloaded() { RunUnitFinalizations(); }
 }  // namespace

@@ -35,6 +35,8 @@ TEST(ToolLibrary, ExportsNormDBUpdateWhichReturnsTheModalResult) {
   EXPECT_EQ(entry(service.get()), 2);
   EXPECT_EQ(service->RefCount(), 1);  // the window's reference is gone with it
   dlclose(lib);
+  // Really unloaded (its finalisations ran while this program's application object lives).
+  EXPECT_EQ(dlopen(NORMDB_BIN_DIR "/libNormDBUpdate.so", RTLD_NOW | RTLD_NOLOAD), nullptr);
 }
 
 }  // namespace
