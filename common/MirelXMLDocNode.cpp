@@ -12,26 +12,22 @@ namespace {
 
 // Releasing a subtree would recurse once per level; a document nested a few hundred
 // thousand levels deep would overflow the stack. Lists that go while another list is
-// being released hand their nodes to this queue instead, and the outermost release
-// works it off in a loop.
-struct TReleaseQueue {
-  std::vector<IXMLNode*> Pending;
-  bool Draining = false;
-};
-thread_local TReleaseQueue gReleaseQueue;
+// being released hand their nodes to the outermost release's queue instead, which works
+// them off in a loop. The thread-local is a plain pointer to that queue (no destructor,
+// so nothing is registered for thread exit and a library holding it can be unloaded).
+thread_local std::vector<IXMLNode*>* gPendingReleases = nullptr;
 
 void ReleaseNodes(std::vector<IXMLNode*>&& Nodes, bool Backward) {
-  auto& q = gReleaseQueue;
-  if (Backward)
-    q.Pending.insert(q.Pending.end(), Nodes.rbegin(), Nodes.rend());
-  else
-    q.Pending.insert(q.Pending.end(), Nodes.begin(), Nodes.end());
-  if (q.Draining) return;
-  q.Draining = true;
-  for (size_t i = 0; i < q.Pending.size(); ++i)
-    if (IXMLNode* n = q.Pending[i]) n->Release();
-  q.Pending.clear();
-  q.Draining = false;
+  if (Backward) std::reverse(Nodes.begin(), Nodes.end());
+  if (gPendingReleases) {
+    gPendingReleases->insert(gPendingReleases->end(), Nodes.begin(), Nodes.end());
+    return;
+  }
+  std::vector<IXMLNode*> pending = std::move(Nodes);
+  gPendingReleases = &pending;
+  for (size_t i = 0; i < pending.size(); ++i)
+    if (IXMLNode* n = pending[i]) n->Release();
+  gPendingReleases = nullptr;
 }
 
 const char* DefaultNodeName(uint8_t Kind) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace unit_init {
@@ -23,9 +24,16 @@ struct __attribute__((visibility("hidden"))) TUnitState {
   int Ran = 0;  // how many entries have been initialised
 };
 
-// Never destroyed: a library's finalisations may run after the process's exit handlers.
+// A plain pointer, so no exit handler destroys the state: a library's finalisations may
+// run after the process's exit handlers. The last finalisation frees it.
+__attribute__((visibility("hidden"))) inline TUnitState*& StatePtr() {
+  static TUnitState* s = nullptr;
+  return s;
+}
+
 __attribute__((visibility("hidden"))) inline TUnitState& State() {
-  static TUnitState* s = new TUnitState;
+  TUnitState*& s = StatePtr();
+  if (!s) s = new TUnitState;
   return *s;
 }
 
@@ -49,13 +57,16 @@ __attribute__((visibility("hidden"))) inline void RunUnitInitializations() {
   }
 }
 
-// Runs the finalisations of what was initialised, in reverse order.
+// Runs the finalisations of what was initialised, in reverse order, and frees the
+// registry; later calls do nothing.
 __attribute__((visibility("hidden"))) inline void RunUnitFinalizations() {
-  auto& s = unit_init::State();
-  while (s.Ran > 0) {
-    auto& e = s.Entries[--s.Ran];
+  unit_init::TUnitState*& p = unit_init::StatePtr();
+  if (!p) return;
+  while (p->Ran > 0) {
+    auto& e = p->Entries[--p->Ran];
     if (e.Fini) e.Fini();
   }
+  delete std::exchange(p, nullptr);
 }
 
 #define MIREL_UNIT_CAT2(a, b) a##b
