@@ -12,6 +12,7 @@
 #include "VantorHostIntf.h"
 
 class TDataOperater;
+class TIntKeyHash;
 
 class TVantorUpdateOperator {
  public:
@@ -68,6 +69,45 @@ class TVantorUpdateOperator {
   // The same, also setting FieldName to Value on every appended row.
   void ImportViewWithValueIfEmpty(IOrmixView* View, TDataOperater* DataOperater, const std::string& TableName,
                                   const std::string& FieldName, const Variant& Value);
+
+  // ---- Bill-of-quantities libraries (VantorNormDBUpdateOperatorBQ.cpp). Each builder
+  // opens the database file through its own TDataOperater, freed when it ends, also on
+  // failure; what was written before a failure stays. The host's bill item table must be
+  // given and readable as a view too, or the build stops with an Exception naming the
+  // library.
+
+  // The base database "清单基础数据.mdb": trade, section, summary dictionary, library
+  // information (when given), bill items (only into an empty "BQItem"), their specs,
+  // work scopes and trade relations, in that order.
+  void BuildBQBaseDB(const std::string& DBFile, IBQDB* BQDB);
+  // The specialty database "清单专业库.MDB": one "BQTradeSummary" row per bill item,
+  // then the summary dictionary and the relation table when the host gives them.
+  void BuildBQTradeDB(const std::string& DBFile, IBQDB* BQDB);
+  void ImportBQBaseTables(TDataOperater* Operater, IBQDB* BQDB);
+  void ImportBQTradeTables(TDataOperater* Operater, IBQDB* BQDB);
+  // A new empty free-standing table: key field BQItemID, integer BQTradeSummaryID.
+  Ref<IOrmixTable> CreateBQTradeSummaryTable();
+
+  // ---- Guide libraries (VantorNormDBUpdateOperatorGuide.cpp)
+
+  // Merges the guide's per-item data into the model file (a copy of the guide template)
+  // and saves it back, whenever BQItems has records. A template that lacks one of the
+  // guide tables stops the build with an Exception naming the table; on any failure the
+  // file stays as it was.
+  void BuildGuideModel(const std::string& ModelFile, IOrmixTable* BQItems, IBQGuideDB* Guide);
+  // Adds a "WorkScope" row for every work scope of Source not yet there (nil: nothing).
+  void AddGuideWorkScopes(IOrmixTable* Source, IOrmixTable* WorkScope, int32_t BQItemID);
+  // A free-standing "NormIndexDict" copy of Source (empty for nil) with BQItemID set.
+  Ref<IOrmixTable> CreateGuideNormIndexDict(IOrmixTable* Source, int32_t BQItemID);
+  // Appends Source's norm indexes to Target; Map links each host identifier to the new one.
+  void CopyNormIndexDict(IOrmixTable* Source, IOrmixTable* Target, TIntKeyHash* Map);
+  // Appends Source's norm item links, their NormIndexID remapped through Map where it can be.
+  void CopyNormItemIndex(IOrmixTable* Source, IOrmixTable* Target, TIntKeyHash* Map);
+  // Appends Source's parameters, unless Target already holds one of DataType null or 0.
+  void CopyBQItemParams(IOrmixTable* Source, IOrmixTable* Target);
+  void CopyParamOptions(IOrmixTable* Source, IOrmixTable* Target);
+  // Appends Source's norm item links of parameters, each carrying BQItemID.
+  void CopyParamIndexNormItems(IOrmixTable* Source, IOrmixTable* Target, int32_t BQItemID);
 };
 
 // Folder + name, with a '/' in between when the folder lacks one.

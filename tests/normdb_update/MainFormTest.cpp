@@ -305,7 +305,7 @@ TEST_F(MainForm, FailureInsideACommand) {
 
   // The window stays usable: with the template back the command completes.
   Service->OnGetNormDBs = nullptr;
-  Tmp.Write(std::string("Template/") + BQBaseDBFileName);
+  fs::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + BQBaseDBFileName, Tmp / "Template" / BQBaseDBFileName);
   form.btnBuildOK->click();
   EXPECT_EQ(LogLines(form.mmoLog).back(), "OK!~ 恭喜生成成功~~");
   EXPECT_EQ(boxes.Shown().size(), 1u);

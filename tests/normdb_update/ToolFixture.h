@@ -21,13 +21,21 @@ class ToolFixture : public ::testing::Test {
   void SetUp() override {
     SetExePathForTesting(Tmp.Dir());
     WriteConfig("[directory]\npath=" + Release() + "\n");
+    std::filesystem::create_directories(Tmp / "Template");
     for (const char* t : {VantorConsts::BQBaseDBFileName, VantorConsts::BQTradeDBFileName,
                           VantorConsts::GuideModelFileName, VantorConsts::NormBaseDBFileName,
                           VantorConsts::StandardConvFileName, VantorConsts::NormTradeDBFileName})
-      Tmp.Write(std::string("Template/") + t, std::string("template ") + t);
+      if (IsBQTemplate(t))  // the bill-of-quantities builders open them: the real templates
+        std::filesystem::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + t, Tmp / "Template" / t);
+      else
+        Tmp.Write(std::string("Template/") + t, std::string("template ") + t);
   }
   void TearDown() override { SetExePathForTesting(""); }
 
+  static bool IsBQTemplate(const std::string& Name) {
+    return Name == VantorConsts::BQBaseDBFileName || Name == VantorConsts::BQTradeDBFileName ||
+           Name == VantorConsts::GuideModelFileName;
+  }
   void WriteConfig(const std::string& Text) { Tmp.Write("DirConfig.ini", Text); }
   std::string Release() const { return (Tmp / "release").string(); }
 
