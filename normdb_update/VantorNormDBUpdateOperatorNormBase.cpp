@@ -62,9 +62,9 @@ void TVantorUpdateOperator::ImportResourceTables(TDataOperater* Operater, INormD
     Ref<IOrmixTable> t = catalog ? catalog->GetResCatalogTable() : nullptr;
     if (t) ImportTableViaExcel(t.get(), Operater, "ResCatalog");
   }
-  Ref<INormResourceData> resources = Trade->GetData(-1, -1)->GetResourceData();
-  MIREL_ASSERT(resources != nullptr);
-  resources->ExportTables(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
+  // A data object without resource or item data hands nothing over.
+  if (Ref<INormResourceData> resources = Trade->GetData(-1, -1)->GetResourceData())
+    resources->ExportTables(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
   // Only the resources known after the resource export get a rate row.
   Operater->ExecuteSQL(sResRateSQL);
 }
@@ -86,9 +86,8 @@ void TVantorUpdateOperator::ImportWorkScopeTables(TDataOperater* Operater, INorm
 }
 
 void TVantorUpdateOperator::ImportNormItemTablesEx(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormItemData> items = Trade->GetData(-1, -1)->GetNormItemData();
-  MIREL_ASSERT(items != nullptr);
-  items->ExportTablesEx(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
+  if (Ref<INormItemData> items = Trade->GetData(-1, -1)->GetNormItemData())
+    items->ExportTablesEx(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
 }
 
 void TVantorUpdateOperator::DoImportTable(IOrmixTable* Table, void* Context) {

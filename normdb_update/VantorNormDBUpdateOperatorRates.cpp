@@ -80,8 +80,7 @@ void TVantorUpdateOperator::RefillTableByKey(const std::string& KeyField, IOrmix
 void TVantorUpdateOperator::BuildNormItemRates(TDataOperater* Operater, INormDBTrade* Trade) {
   Ref<INormDBData> data = Trade->GetData(-1, -1);
   Ref<INormItemData> items = data->GetNormItemData();
-  MIREL_ASSERT(items != nullptr);
-  Ref<IOrmixTable> normItems = items->GetNormItemTable();
+  Ref<IOrmixTable> normItems = items ? items->GetNormItemTable() : nullptr;
 
   Ref<IOrmixModel> calc;
   OpenModelFile(GetNormItemCalcModelFile(data->GetName()), 0, calc);
@@ -151,6 +150,6 @@ void TVantorUpdateOperator::BuildNormItemRates(TDataOperater* Operater, INormDBT
   ImportTableViaExcel(rates.get(), Operater, "NormItem");
   Operater->ExecuteSQL(sNormItemRateSQL);
   Application::ProcessMessages();
-  Ref<INormItemData> again = Trade->GetData(-1, -1)->GetNormItemData();
-  again->ExportTables(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
+  if (Ref<INormItemData> again = Trade->GetData(-1, -1)->GetNormItemData())
+    again->ExportTables(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
 }
