@@ -25,7 +25,7 @@ CREATE TABLE NormItemRate(NormItemRateID integer primary key autoincrement, Norm
   NormLaborRate Double, NormMaterialRate Double, NormMachineRate Double, NormOverheadRate Double);
 CREATE TABLE WorkScope(WorkScopeID integer primary key, SectionID integer, Content Memo);
 CREATE TABLE Annotation(AnnotationID integer primary key, SectionID integer, Content Memo);
-CREATE TABLE NormPrice(PriceFileID integer primary key, Name varchar(100), PriceDate DateTime, Kind integer);
+CREATE TABLE NormPrice(PriceFileID integer primary key, Name varchar(100), Period varchar(20), Kind integer);
 -- Price-difference extracts of the specialty's own details (one price file or none).
 CREATE TABLE LMMDetailDelta(LMMDetailID integer primary key autoincrement, NormItemID integer, ResID integer,
   CostTypeID integer, Usage Double, SumToNormItem bit);
