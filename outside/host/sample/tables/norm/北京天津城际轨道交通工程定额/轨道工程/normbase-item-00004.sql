@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.4
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (4, 2, '01-01-4', '轨道工程 清理', 'm3', '10m3', 7377.76);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (30, 2, '20030', '混凝土 C20', NULL, 't', 2, 27.66, 0.0021, 0.0139),
+  (31, 1, '10031', '技工', NULL, '工日', 1, 113.58, 0.0356, 0.0087),
+  (36, 3, '30036', '塔式起重机 6t', NULL, '台班', 3, 263.65, 0.0023, 0.0058);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (11, 4, 31, 1, 6.8531, 1),
+  (12, 4, 36, 3, 8.5416, 1),
+  (13, 4, 30, 2, 10.6256, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

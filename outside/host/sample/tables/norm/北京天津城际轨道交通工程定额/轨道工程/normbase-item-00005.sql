@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.5
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (5, 3, '01-02-5', '土石方工程 浇捣', 'm3', '10m3', 2423.51);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (13, 5, '50013', '变压器', NULL, '台', 5, 16035.66, 0.0218, 0.0187),
+  (31, 1, '10031', '技工', NULL, '工日', 1, 113.58, 0.0356, 0.0087),
+  (32, 3, '30032', '塔式起重机 6t', NULL, '台班', 3, 769.19, 0.0421, 0.0181);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (14, 5, 31, 1, 16.3676, 1),
+  (15, 5, 13, 5, 17.8913, 1),
+  (16, 5, 32, 3, 7.6072, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

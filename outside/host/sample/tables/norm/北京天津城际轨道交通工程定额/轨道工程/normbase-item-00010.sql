@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.10
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (10, 4, '01-03-10', '砌筑工程 养护', 'm3', '10m3', 6693.69);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (15, 5, '50015', '风机', NULL, '台', 5, 10797.16, 0.0444, 0.0229),
+  (20, 1, '10020', '技工', NULL, '工日', 1, 110.21, 0.0015, 0.0063),
+  (22, 2, '20022', '混凝土 C30', NULL, 't', 2, 368.97, 0.0266, 0.0192),
+  (25, 2, '20025', '钢模板', NULL, 't', 2, 176.93, 0.0128, 0.0176);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (32, 10, 20, 1, 18.9814, 1),
+  (33, 10, 22, 2, 3.3195, 1),
+  (34, 10, 15, 5, 8.1893, 1),
+  (35, 10, 25, 2, 13.9741, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.9
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (9, 4, '01-03-9', '桥涵工程 回填', 'm3', '10m3', 7108.8);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (7, 3, '30007', '塔式起重机 6t', NULL, '台班', 3, 1428.56, 0.0384, 0.0061),
+  (12, 4, '40012', '型钢', NULL, 't', 4, 3202.65, 0.0217, 0.0072),
+  (25, 3, '30025', '交流弧焊机 32kVA', NULL, '台班', 3, 299.91, 0.029, 0.0067);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (22, 9, 12, 4, 13.2295, 1),
+  (23, 9, 7, 3, 4.7719, 1),
+  (24, 9, 25, 3, 18.977, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

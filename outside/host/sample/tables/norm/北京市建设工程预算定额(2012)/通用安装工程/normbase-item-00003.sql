@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.3
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (3, 2, '01-01-3', '桥涵工程 调试', 'm3', '10m3', 6710.54);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (7, 3, '30007', '灰浆搅拌机 200L', NULL, '台班', 3, 431.16, 0.0055, 0.0247),
+  (23, 1, '10023', '普工', NULL, '工日', 1, 140.45, 0.026, 0.0022),
+  (32, 2, '20032', '混凝土 C20', NULL, 't', 2, 433.82, 0.0451, 0.0137);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (10, 3, 23, 1, 19.95, 1),
+  (11, 3, 32, 2, 1.2258, 1),
+  (12, 3, 7, 3, 13.5401, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.7
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (7, 4, '01-03-7', '土石方工程 浇捣', 'm3', '10m3', 1736.89);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (22, 1, '10022', '高级技工', NULL, '工日', 1, 172.75, 0.0403, 0.0191),
+  (29, 4, '40029', '铸铁管', NULL, 't', 4, 4417.17, 0.0317, 0.0209),
+  (33, 5, '50033', '风机', NULL, '台', 5, 13394.67, 0.0186, 0.0256);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (26, 7, 22, 1, 9.6198, 1),
+  (27, 7, 33, 5, 1.1922, 1),
+  (28, 7, 29, 4, 7.17, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,26 @@
+-- host: model Item.ItemModel.12
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (12, 5, '01-04-12', '砌筑工程 挖土', 'm3', '10m3', 2798.43);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),
+  (6, 2, '20006', '钢模板', NULL, 't', 2, 263.07, 0.0269, 0.0057),
+  (8, 3, '30008', '塔式起重机 6t', NULL, '台班', 3, 721.01, 0.0003, 0.0139),
+  (13, 2, '20013', '砂浆 M5', NULL, 't', 2, 533.8, 0.0169, 0.002),
+  (22, 1, '10022', '高级技工', NULL, '工日', 1, 172.75, 0.0403, 0.0191),
+  (24, 2, '20024', '油漆', NULL, 't', 2, 4.33, 0.0491, 0.022),
+  (27, 3, '30027', '混凝土搅拌机 500L', NULL, '台班', 3, 755.28, 0.0307, 0.0027),
+  (28, 2, '20028', '标准砖', NULL, 't', 2, 70.3, 0.0144, 0.005);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (46, 12, 22, 1, 13.7404, 1),
+  (47, 12, 27, 3, 4.0985, 1),
+  (48, 12, 4, 2, 17.898, 1),
+  (49, 12, 24, 2, 17.2232, 1),
+  (50, 12, 6, 2, 16.451, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
+INSERT INTO MixResLMMDetail VALUES
+  (4, 6, 8, 1.5925),
+  (5, 6, 13, 1.4566),
+  (6, 6, 28, 0.5466);

@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.14
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (14, 5, '01-04-14', '砌筑工程 回填', 'm3', '10m3', 8261.31);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (22, 1, '10022', '普工', NULL, '工日', 1, 81.21, 0.0184, 0.0244),
+  (23, 4, '40023', '钢筋 HPB300', NULL, 't', 4, 3943.57, 0.0358, 0.015),
+  (30, 3, '30030', '木工圆锯机', NULL, '台班', 3, 949.16, 0.0336, 0.0151),
+  (40, 4, '40040', '钢筋 HPB300', NULL, 't', 4, 3428.93, 0.0249, 0.018);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (55, 14, 22, 1, 0.3375, 1),
+  (56, 14, 23, 4, 19.2068, 1),
+  (57, 14, 30, 3, 18.2776, 1),
+  (58, 14, 40, 4, 2.0534, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.17
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (17, 6, '01-05-17', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 5186.29);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (20, 2, '20020', '汽油', NULL, 't', 2, 465.78, 0.028, 0.0128),
+  (21, 1, '10021', '普工', NULL, '工日', 1, 132.79, 0.0062, 0.0219),
+  (38, 1, '10038', '技工', NULL, '工日', 1, 170.98, 0.0411, 0.0166);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (69, 17, 38, 1, 12.6636, 1),
+  (70, 17, 20, 2, 13.6188, 1),
+  (71, 17, 21, 1, 9.6332, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

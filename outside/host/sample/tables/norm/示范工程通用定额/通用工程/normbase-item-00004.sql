@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.4
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (4, 2, '01-01-4', '混凝土及钢筋混凝土工程 清理', 'm3', '10m3', 5296.05);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (15, 1, '10015', '技工', NULL, '工日', 1, 108.65, 0.0334, 0.0158),
+  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 196.33, 0.0345, 0.0039),
+  (48, 2, '20048', '砂浆 M5-48', NULL, 't', 2, 62.6, 0.0447, 0.0197);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (14, 4, 15, 1, 0.507, 1),
+  (15, 4, 45, 3, 18.2873, 1),
+  (16, 4, 48, 2, 11.6838, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

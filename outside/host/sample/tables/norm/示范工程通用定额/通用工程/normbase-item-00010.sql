@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.10
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (10, 4, '01-03-10', '装饰工程 养护', 'm3', '10m3', 5382.03);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 3, '30005', '木工圆锯机', NULL, '台班', 3, 1258.35, 0.0402, 0.0056),
+  (14, 5, '50014', '风机', NULL, '台', 5, 6391.11, 0.0419, 0.0087),
+  (44, 1, '10044', '普工-44', NULL, '工日', 1, 104.75, 0.0289, 0.0067);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (39, 10, 44, 1, 18.5624, 1),
+  (40, 10, 5, 3, 12.0378, 1),
+  (41, 10, 14, 5, 12.2532, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.13
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (13, 5, '01-04-13', '安装工程 运土', 'm3', '10m3', 8486.29);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),
+  (15, 1, '10015', '技工', NULL, '工日', 1, 108.65, 0.0334, 0.0158),
+  (24, 5, '50024', '离心水泵', NULL, '台', 5, 9393.69, 0.0384, 0.0088);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (50, 13, 15, 1, 11.288, 1),
+  (51, 13, 4, 2, 4.7401, 1),
+  (52, 13, 24, 5, 17.864, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

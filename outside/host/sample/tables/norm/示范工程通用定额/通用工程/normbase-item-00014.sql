@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.14
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (14, 5, '01-04-14', '安装工程 挖土', 'm3', '10m3', 8597.43);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 3, '30005', '木工圆锯机', NULL, '台班', 3, 1258.35, 0.0402, 0.0056),
+  (15, 1, '10015', '技工', NULL, '工日', 1, 108.65, 0.0334, 0.0158),
+  (44, 1, '10044', '普工-44', NULL, '工日', 1, 104.75, 0.0289, 0.0067),
+  (47, 4, '40047', '钢筋 HRB400-47', NULL, 't', 4, 4967.47, 0.0072, 0.0216);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (53, 14, 44, 1, 1.4236, 1),
+  (54, 14, 5, 3, 9.8245, 1),
+  (55, 14, 15, 1, 11.0399, 1),
+  (56, 14, 47, 4, 2.0069, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

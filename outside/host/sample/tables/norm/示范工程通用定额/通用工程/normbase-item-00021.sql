@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.21
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (21, 7, '01-06-21', '道路工程 浇捣', 'm3', '10m3', 5412.79);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (10, 5, '50010', '风机', NULL, '台', 5, 5168.89, 0.0262, 0.0117),
+  (33, 1, '10033', '综合工日', NULL, '工日', 1, 175.73, 0.0017, 0.0285),
+  (38, 2, '20038', '电焊条', NULL, 't', 2, 259.1, 0.0329, 0.0194),
+  (46, 2, '20046', '标准砖-46', NULL, 't', 2, 448.95, 0.0124, 0.0098);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (85, 21, 33, 1, 11.798, 1),
+  (86, 21, 10, 5, 10.4696, 1),
+  (87, 21, 38, 2, 16.0103, 1),
+  (88, 21, 46, 2, 1.6127, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.4
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (4, 2, '01-01-4', '安装工程 调试', 'm3', '10m3', 7031.83);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (11, 2, '20011', '混凝土 C20', NULL, 't', 2, 374.04, 0.0199, 0.0281),
+  (14, 1, '10014', '高级技工', NULL, '工日', 1, 107.55, 0.0133, 0.0134),
+  (31, 1, '10031', '技工', NULL, '工日', 1, 177.23, 0.0293, 0.0051);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (12, 4, 31, 1, 16.4176, 1),
+  (13, 4, 11, 2, 3.3766, 1),
+  (14, 4, 14, 1, 18.1117, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
