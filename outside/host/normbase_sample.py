@@ -101,7 +101,9 @@ class Specialty:
             self.fee_ids.setdefault(row[2], []).append(row[0])
         while len(self.res) < n:
             rid += 1
-            kind, pool = r.choices(pools, weights)[0]
+            # At least two resources of every kind first, then by weight.
+            start = len(self.res) - len(fees)
+            kind, pool = pools[start // 2] if start < 10 else r.choices(pools, weights)[0]
             base = pool[r.randrange(len(pool))]
             name = base if rid <= 40 else "%s-%d" % (base, rid)
             price = {1: r.uniform(80, 180), 2: r.uniform(0.5, 600), 3: r.uniform(150, 1500), 4: r.uniform(3000, 5000),

@@ -1,17 +1,17 @@
 -- host: model Item.ItemModel.10
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (10, 4, '01-03-10', '砌筑工程 养护', 'm3', '10m3', 6693.69);
+  (10, 4, '01-03-10', '砌筑工程 回填', 'm3', '10m3', 3926.39);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (15, 5, '50015', '风机', NULL, '台', 5, 10797.16, 0.0444, 0.0229),
-  (20, 1, '10020', '技工', NULL, '工日', 1, 110.21, 0.0015, 0.0063),
-  (22, 2, '20022', '混凝土 C30', NULL, 't', 2, 368.97, 0.0266, 0.0192),
-  (25, 2, '20025', '钢模板', NULL, 't', 2, 176.93, 0.0128, 0.0176);
+  (9, 3, '30009', '混凝土搅拌机 500L', NULL, '台班', 3, 1143.85, 0.0252, 0.0228),
+  (24, 3, '30024', '木工圆锯机', NULL, '台班', 3, 1015.96, 0.0006, 0.0281),
+  (27, 1, '10027', '普工', NULL, '工日', 1, 100.85, 0.0209, 0.0097),
+  (43, 2, '20043', '中砂-43', NULL, 't', 2, 508.38, 0.0421, 0.0265);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (32, 10, 20, 1, 18.9814, 1),
-  (33, 10, 22, 2, 3.3195, 1),
-  (34, 10, 15, 5, 8.1893, 1),
-  (35, 10, 25, 2, 13.9741, 1);
+  (35, 10, 27, 1, 4.6069, 1),
+  (36, 10, 24, 3, 16.3234, 1),
+  (37, 10, 9, 3, 8.7433, 1),
+  (38, 10, 43, 2, 2.7156, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

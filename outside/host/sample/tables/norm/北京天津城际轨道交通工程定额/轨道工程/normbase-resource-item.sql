@@ -2,6 +2,6 @@
 -- host: export Item Resource
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (45, 1, '10045', '综合工日-45', NULL, '工日', 1, 133.41, 0.0069, 0.0007),
-  (44, 2, '20044', '钢模板-44', NULL, 't', 2, 460.67, 0.0119, 0.0171),
+  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 324.28, 0.0371, 0.0267),
+  (44, 5, '50044', '风机-44', NULL, '台', 5, 3690.53, 0.0115, 0.0185),
   (46, 2, '20046', '补充材料', '综合', '元', 2, 1.0, 0.01, 0.0);

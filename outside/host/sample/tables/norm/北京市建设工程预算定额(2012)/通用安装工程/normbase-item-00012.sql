@@ -1,26 +1,27 @@
 -- host: model Item.ItemModel.12
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (12, 5, '01-04-12', '砌筑工程 挖土', 'm3', '10m3', 2798.43);
+  (12, 5, '01-04-12', '砌筑工程 砌筑', 'm3', '10m3', 4064.9);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),
-  (6, 2, '20006', '钢模板', NULL, 't', 2, 263.07, 0.0269, 0.0057),
-  (8, 3, '30008', '塔式起重机 6t', NULL, '台班', 3, 721.01, 0.0003, 0.0139),
-  (13, 2, '20013', '砂浆 M5', NULL, 't', 2, 533.8, 0.0169, 0.002),
-  (22, 1, '10022', '高级技工', NULL, '工日', 1, 172.75, 0.0403, 0.0191),
-  (24, 2, '20024', '油漆', NULL, 't', 2, 4.33, 0.0491, 0.022),
-  (27, 3, '30027', '混凝土搅拌机 500L', NULL, '台班', 3, 755.28, 0.0307, 0.0027),
-  (28, 2, '20028', '标准砖', NULL, 't', 2, 70.3, 0.0144, 0.005);
+  (5, 1, '10005', '技工', NULL, '工日', 1, 170.84, 0.0301, 0.0275),
+  (7, 2, '20007', '防水卷材', NULL, 't', 2, 471.87, 0.0031, 0.014),
+  (8, 2, '20008', '钢模板', NULL, 't', 2, 494.12, 0.0197, 0.0114),
+  (10, 3, '30010', '电动夯实机', NULL, '台班', 3, 911.95, 0.009, 0.002),
+  (18, 3, '30018', '履带式挖掘机 1m3', NULL, '台班', 3, 518.88, 0.0268, 0.01),
+  (25, 2, '20025', '水', NULL, 't', 2, 586.02, 0.0073, 0.0214),
+  (31, 4, '40031', '铸铁管', NULL, 't', 4, 4417.17, 0.0317, 0.0209);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (46, 12, 22, 1, 13.7404, 1),
-  (47, 12, 27, 3, 4.0985, 1),
-  (48, 12, 4, 2, 17.898, 1),
-  (49, 12, 24, 2, 17.2232, 1),
-  (50, 12, 6, 2, 16.451, 1);
+  (50, 12, 5, 1, 8.299, 1),
+  (51, 12, 8, 2, 13.6139, 1),
+  (52, 12, 7, 2, 17.4549, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
 INSERT INTO MixResLMMDetail VALUES
-  (4, 6, 8, 1.5925),
-  (5, 6, 13, 1.4566),
-  (6, 6, 28, 0.5466);
+  (1, 7, 10, 1.8031),
+  (2, 7, 18, 0.9216),
+  (3, 7, 25, 1.8681),
+  (4, 8, 18, 0.192),
+  (5, 8, 4, 1.3259),
+  (6, 8, 31, 0.7489);

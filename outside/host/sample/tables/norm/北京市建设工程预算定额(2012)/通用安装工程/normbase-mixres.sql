@@ -2,13 +2,13 @@
 -- host: model Resource.MixResModel
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (5, 2, '20005', '钢模板', NULL, 't', 2, 323.77, 0.0301, 0.0275),
-  (6, 2, '20006', '钢模板', NULL, 't', 2, 263.07, 0.0269, 0.0057);
+  (7, 2, '20007', '防水卷材', NULL, 't', 2, 471.87, 0.0031, 0.014),
+  (8, 2, '20008', '钢模板', NULL, 't', 2, 494.12, 0.0197, 0.0114);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
 INSERT INTO MixResLMMDetail VALUES
-  (1, 5, 1, 0.766),
-  (2, 5, 26, 0.9829),
-  (3, 5, 24, 0.789),
-  (4, 6, 8, 1.5925),
-  (5, 6, 13, 1.4566),
-  (6, 6, 28, 0.5466);
+  (1, 7, 10, 1.8031),
+  (2, 7, 18, 0.9216),
+  (3, 7, 25, 1.8681),
+  (4, 8, 18, 0.192),
+  (5, 8, 4, 1.3259),
+  (6, 8, 31, 0.7489);

@@ -1,19 +1,22 @@
 -- host: model Item.ItemModel.2
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (2, 2, '01-01-2', '桥涵工程 铺设', 'm3', '10m3', 1924.13);
+  (2, 2, '01-01-2', '桥涵工程 养护', 'm3', '10m3', 8632.49);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (5, 3, 'JXFBC', '机械费调整(二)', NULL, '元', 3, 1.0, 0.0, 0.0),
-  (24, 4, '40024', '钢筋 HRB400', NULL, 't', 4, 3319.88, 0.0071, 0.0279),
-  (25, 2, '20025', '铁钉', NULL, 't', 2, 572.18, 0.0181, 0.0247),
-  (28, 2, '20028', '混凝土 C30', NULL, 't', 2, 54.3, 0.041, 0.0049),
-  (33, 1, '10033', '综合工日', NULL, '工日', 1, 129.71, 0.0077, 0.0061);
+  (8, 2, '20008', '电焊条', NULL, 't', 2, 193.73, 0.0233, 0.0161),
+  (10, 3, '30010', '交流弧焊机 32kVA', NULL, '台班', 3, 991.21, 0.0047, 0.0217),
+  (16, 2, '20016', '混凝土 C20', NULL, 't', 2, 533.91, 0.0084, 0.0022),
+  (21, 2, '20021', '汽油', NULL, 't', 2, 465.78, 0.028, 0.0128),
+  (22, 1, '10022', '普工', NULL, '工日', 1, 132.79, 0.0062, 0.0219),
+  (27, 2, '20027', '中砂', NULL, 't', 2, 198.94, 0.0339, 0.0139);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (5, 2, 33, 1, 6.8924, 1),
-  (6, 2, 5, 3, 3.1665, 1),
-  (7, 2, 25, 2, 1.6072, 1),
-  (8, 2, 24, 4, 13.7994, 1),
-  (9, 2, 28, 2, 17.4276, 1);
+  (6, 2, 22, 1, 2.7607, 1),
+  (7, 2, 10, 3, 15.5318, 1),
+  (8, 2, 8, 2, 6.5454, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
+INSERT INTO MixResLMMDetail VALUES
+  (1, 8, 21, 1.6432),
+  (2, 8, 27, 1.1537),
+  (3, 8, 16, 0.574);

@@ -1,17 +1,17 @@
 -- host: model Item.ItemModel.10
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (10, 4, '01-03-10', '土石方工程 养护', 'm3', '10m3', 7661.99);
+  (10, 4, '01-03-10', '土石方工程 铺设', 'm3', '10m3', 1186.65);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (17, 2, '20017', '铁钉', NULL, 't', 2, 412.87, 0.0353, 0.0153),
-  (22, 1, '10022', '普工', NULL, '工日', 1, 81.21, 0.0184, 0.0244),
-  (23, 4, '40023', '钢筋 HPB300', NULL, 't', 4, 3943.57, 0.0358, 0.015),
-  (33, 1, '10033', '综合工日', NULL, '工日', 1, 129.71, 0.0077, 0.0061);
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 167.19, 0.0403, 0.0005),
+  (7, 1, '10007', '技工', NULL, '工日', 1, 90.49, 0.003, 0.0061),
+  (16, 2, '20016', '混凝土 C20', NULL, 't', 2, 533.91, 0.0084, 0.0022),
+  (23, 1, '10023', '普工', NULL, '工日', 1, 81.21, 0.0184, 0.0244);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (37, 10, 33, 1, 16.6063, 1),
-  (38, 10, 22, 1, 0.3911, 1),
-  (39, 10, 23, 4, 3.2647, 1),
-  (40, 10, 17, 2, 8.9098, 1);
+  (37, 10, 23, 1, 4.0702, 1),
+  (38, 10, 7, 1, 13.5837, 1),
+  (39, 10, 6, 1, 9.6333, 1),
+  (40, 10, 16, 2, 4.8148, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,19 +1,19 @@
 -- host: model Item.ItemModel.3
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (3, 2, '01-01-3', '混凝土及钢筋混凝土工程 清理', 'm3', '10m3', 5124.6);
+  (3, 2, '01-01-3', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 5366.48);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (3, 3, 'JXFBC', '机械费调整', NULL, '元', 3, 1.0, 0.0, 0.0),
-  (6, 5, '50006', '风机', NULL, '台', 5, 9628.45, 0.0356, 0.0195),
-  (27, 2, '20027', '柴油', NULL, 't', 2, 199.89, 0.0497, 0.0183),
-  (35, 2, '20035', '砂浆 M5', NULL, 't', 2, 122.24, 0.0225, 0.02),
-  (37, 1, '10037', '高级技工', NULL, '工日', 1, 158.71, 0.0032, 0.0224);
+  (14, 5, '50014', '离心水泵', NULL, '台', 5, 15827.56, 0.0319, 0.002),
+  (27, 2, '20027', '钢模板', NULL, 't', 2, 389.77, 0.0282, 0.0107),
+  (28, 2, '20028', '中砂', NULL, 't', 2, 69.38, 0.0309, 0.0016),
+  (46, 1, '10046', '普工-46', NULL, '工日', 1, 104.75, 0.0289, 0.0067),
+  (47, 3, '30047', '自卸汽车 8t-47', NULL, '台班', 3, 196.33, 0.0345, 0.0039);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (9, 3, 37, 1, 7.4427, 1),
-  (10, 3, 35, 2, 18.3956, 1),
-  (11, 3, 27, 2, 19.9896, 1),
-  (12, 3, 6, 5, 14.8, 1),
-  (13, 3, 3, 3, 17.943, 1);
+  (10, 3, 46, 1, 1.3921, 1),
+  (11, 3, 47, 3, 12.8403, 1),
+  (12, 3, 27, 2, 17.9859, 1),
+  (13, 3, 28, 2, 9.3633, 1),
+  (14, 3, 14, 5, 5.1292, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,41 +1,35 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 3, '01-02-8', '屋面及防水工程 砌筑', 'm3', '10m3', 8518.07),
-  (9, 4, '01-03-9', '装饰工程 养护', 'm3', '10m3', 2726.21),
-  (10, 4, '01-03-10', '装饰工程 养护', 'm3', '10m3', 5382.03);
+  (8, 3, '01-02-8', '屋面及防水工程 养护', 'm3', '10m3', 7343.68),
+  (9, 4, '01-03-9', '装饰工程 砌筑', 'm3', '10m3', 8518.07),
+  (10, 4, '01-03-10', '装饰工程 浇捣', 'm3', '10m3', 939.97);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (2, 2, 'CLFBC', '材料费调整', NULL, '元', 2, 1.0, 0.0, 0.0),
-  (5, 3, '30005', '木工圆锯机', NULL, '台班', 3, 1258.35, 0.0402, 0.0056),
-  (8, 3, '30008', '自卸汽车 8t', NULL, '台班', 3, 654.17, 0.0126, 0.0134),
-  (9, 2, '20009', '标准砖', NULL, 't', 2, 93.82, 0.0492, 0.0095),
-  (14, 5, '50014', '风机', NULL, '台', 5, 6391.11, 0.0419, 0.0087),
-  (28, 3, '30028', '交流弧焊机 32kVA', NULL, '台班', 3, 782.8, 0.0245, 0.0166),
-  (31, 2, '20031', '电', NULL, 't', 2, 537.38, 0.0228, 0.0045),
-  (37, 1, '10037', '高级技工', NULL, '工日', 1, 158.71, 0.0032, 0.0224),
-  (41, 2, '20041', '混凝土 C30-41', NULL, 't', 2, 342.1, 0.0242, 0.0225),
-  (43, 3, '30043', '自卸汽车 8t-43', NULL, '台班', 3, 1219.14, 0.0272, 0.0033),
-  (44, 1, '10044', '普工-44', NULL, '工日', 1, 104.75, 0.0289, 0.0067),
-  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 196.33, 0.0345, 0.0039);
+  (6, 1, '10006', '高级技工', NULL, '工日', 1, 116.39, 0.0139, 0.0145),
+  (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),
+  (18, 1, '10018', '普工', NULL, '工日', 1, 133.54, 0.0277, 0.0183),
+  (35, 1, '10035', '综合工日', NULL, '工日', 1, 175.73, 0.0017, 0.0285),
+  (39, 1, '10039', '高级技工', NULL, '工日', 1, 158.71, 0.0032, 0.0224),
+  (41, 4, '40041', '型钢-41', NULL, 't', 4, 4663.57, 0.0112, 0.0021),
+  (42, 5, '50042', '变压器-42', NULL, '台', 5, 11584.36, 0.0006, 0.0002),
+  (43, 2, '20043', '混凝土 C30-43', NULL, 't', 2, 342.1, 0.0242, 0.0225),
+  (44, 1, '10044', '普工-44', NULL, '工日', 1, 144.76, 0.0278, 0.0125),
+  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 1219.14, 0.0272, 0.0033);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (32, 8, 44, 1, 17.1403, 1),
-  (33, 8, 31, 2, 13.1924, 1),
-  (34, 8, 43, 3, 12.8324, 1),
-  (35, 8, 41, 2, 7.8104, 1),
-  (36, 9, 37, 1, 12.6951, 1),
-  (37, 9, 9, 2, 0.7239, 1),
-  (38, 9, 45, 3, 17.3383, 1),
-  (39, 10, 44, 1, 18.5624, 1),
-  (40, 10, 5, 3, 12.0378, 1),
-  (41, 10, 14, 5, 12.2532, 1);
+  (33, 8, 18, 1, 14.1781, 1),
+  (34, 8, 39, 1, 8.8126, 1),
+  (35, 8, 35, 1, 18.897, 1),
+  (36, 9, 44, 1, 13.1924, 1),
+  (37, 9, 43, 2, 12.8324, 1),
+  (38, 9, 41, 4, 7.8104, 1),
+  (39, 9, 6, 1, 15.9818, 1),
+  (40, 10, 17, 1, 2.4101, 1),
+  (41, 10, 45, 3, 7.3742, 1),
+  (42, 10, 42, 5, 14.4374, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
-INSERT INTO MixResLMMDetail VALUES
-  (4, 9, 2, 0.1686),
-  (5, 9, 8, 1.5075),
-  (6, 9, 28, 0.2492);
 CREATE TABLE CompositeNormItemDetail(CompositeNormItemDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, MasterNormItemID INTEGER, Usage REAL);
 INSERT INTO CompositeNormItemDetail VALUES
-  (3, 9, 8, 0.836),
-  (4, 10, 8, 2.76);
+  (3, 9, 8, 1.028),
+  (4, 10, 8, 2.296);

@@ -1,24 +1,19 @@
 -- host: model Item.ItemModel.19
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (19, 6, '01-05-19', '管道工程 养护', 'm3', '10m3', 8257.3);
+  (19, 6, '01-05-19', '管道工程 浇捣', 'm3', '10m3', 5753.37);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (5, 3, '30005', '木工圆锯机', NULL, '台班', 3, 1258.35, 0.0402, 0.0056),
-  (7, 2, '20007', '防水卷材', NULL, 't', 2, 45.17, 0.0217, 0.0011),
-  (34, 2, '20034', '镀锌铁丝', NULL, 't', 2, 163.34, 0.0121, 0.0277),
-  (37, 1, '10037', '高级技工', NULL, '工日', 1, 158.71, 0.0032, 0.0224),
-  (41, 2, '20041', '混凝土 C30-41', NULL, 't', 2, 342.1, 0.0242, 0.0225),
-  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 196.33, 0.0345, 0.0039);
+  (6, 1, '10006', '高级技工', NULL, '工日', 1, 116.39, 0.0139, 0.0145),
+  (10, 3, '30010', '灰浆搅拌机 200L', NULL, '台班', 3, 1421.99, 0.0409, 0.0188),
+  (18, 1, '10018', '普工', NULL, '工日', 1, 133.54, 0.0277, 0.0183),
+  (19, 2, '20019', '中砂', NULL, 't', 2, 578.16, 0.0158, 0.0107),
+  (32, 2, '20032', '铁钉', NULL, 't', 2, 87.91, 0.0043, 0.0181);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (76, 19, 37, 1, 10.3422, 1),
-  (77, 19, 41, 2, 3.8256, 1),
-  (78, 19, 34, 2, 17.6415, 1),
-  (79, 19, 45, 3, 17.5524, 1),
-  (80, 19, 7, 2, 2.9991, 1);
+  (76, 19, 18, 1, 15.3317, 1),
+  (77, 19, 32, 2, 18.3311, 1),
+  (78, 19, 6, 1, 16.7285, 1),
+  (79, 19, 19, 2, 7.2423, 1),
+  (80, 19, 10, 3, 14.8611, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
-INSERT INTO MixResLMMDetail VALUES
-  (1, 7, 37, 0.277),
-  (2, 7, 34, 0.5154),
-  (3, 7, 5, 1.2612);

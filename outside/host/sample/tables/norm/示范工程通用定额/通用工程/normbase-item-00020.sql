@@ -1,17 +1,15 @@
 -- host: model Item.ItemModel.20
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (20, 7, '01-06-20', '道路工程 浇捣', 'm3', '10m3', 5557.5);
+  (20, 7, '01-06-20', '道路工程 铺设', 'm3', '10m3', 6174.26);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
-  (15, 1, '10015', '技工', NULL, '工日', 1, 108.65, 0.0334, 0.0158),
-  (25, 5, '50025', '配电箱', NULL, '台', 5, 12954.94, 0.0282, 0.0107),
-  (35, 2, '20035', '砂浆 M5', NULL, 't', 2, 122.24, 0.0225, 0.02),
-  (38, 2, '20038', '电焊条', NULL, 't', 2, 259.1, 0.0329, 0.0194);
+  (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),
+  (19, 2, '20019', '中砂', NULL, 't', 2, 578.16, 0.0158, 0.0107),
+  (40, 2, '20040', '电焊条', NULL, 't', 2, 259.1, 0.0329, 0.0194);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (81, 20, 15, 1, 16.4369, 1),
-  (82, 20, 38, 2, 7.3237, 1),
-  (83, 20, 25, 5, 16.0165, 1),
-  (84, 20, 35, 2, 4.5104, 1);
+  (81, 20, 17, 1, 17.5524, 1),
+  (82, 20, 40, 2, 2.9991, 1),
+  (83, 20, 19, 2, 5.9918, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

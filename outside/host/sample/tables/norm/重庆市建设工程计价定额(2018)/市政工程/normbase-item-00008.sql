@@ -1,39 +1,38 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 4, '01-03-8', '道路工程 浇捣', 'm3', '10m3', 7791.66),
-  (9, 4, '01-03-9', '道路工程 安装', 'm3', '10m3', 8832.95),
-  (10, 4, '01-03-10', '道路工程 回填', 'm3', '10m3', 3437.36);
+  (8, 4, '01-03-8', '道路工程 浇捣', 'm3', '10m3', 2168.45),
+  (9, 4, '01-03-9', '道路工程 浇捣', 'm3', '10m3', 7791.66),
+  (10, 4, '01-03-10', '道路工程 安装', 'm3', '10m3', 8832.95);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (2, 2, 'CLFBC', '材料费调整', NULL, '元', 2, 1.0, 0.0, 0.0),
-  (8, 2, '20008', '石灰膏', NULL, 't', 2, 117.09, 0.0067, 0.0241),
-  (14, 1, '10014', '高级技工', NULL, '工日', 1, 107.55, 0.0133, 0.0134),
-  (15, 3, '30015', '交流弧焊机 32kVA', NULL, '台班', 3, 1153.47, 0.0403, 0.0249),
-  (16, 2, '20016', '钢模板', NULL, 't', 2, 136.5, 0.0195, 0.0251),
-  (30, 5, '50030', '配电箱', NULL, '台', 5, 12116.71, 0.0136, 0.0271),
-  (31, 1, '10031', '技工', NULL, '工日', 1, 177.23, 0.0293, 0.0051),
-  (32, 2, '20032', '汽油', NULL, 't', 2, 322.14, 0.0262, 0.01),
-  (34, 1, '10034', '综合工日', NULL, '工日', 1, 109.42, 0.0362, 0.0058),
-  (35, 2, '20035', '沥青', NULL, 't', 2, 509.13, 0.0142, 0.0179);
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 152.43, 0.0395, 0.0132),
+  (9, 3, '30009', '交流弧焊机 32kVA', NULL, '台班', 3, 1159.27, 0.0454, 0.005),
+  (10, 3, '30010', '灰浆搅拌机 200L', NULL, '台班', 3, 548.08, 0.0482, 0.023),
+  (15, 2, '20015', '标准砖', NULL, 't', 2, 288.08, 0.0075, 0.0036),
+  (16, 2, '20016', '油漆', NULL, 't', 2, 160.44, 0.0343, 0.025),
+  (20, 2, '20020', '木模板', NULL, 't', 2, 467.2, 0.0094, 0.0285),
+  (29, 1, '10029', '高级技工', NULL, '工日', 1, 176.57, 0.0491, 0.0285),
+  (33, 5, '50033', '变压器', NULL, '台', 5, 14123.5, 0.0363, 0.0147),
+  (35, 5, '50035', '离心水泵', NULL, '台', 5, 19129.68, 0.0007, 0.0206);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
-  (28, 8, 34, 1, 13.8877, 1),
-  (29, 8, 32, 2, 13.9195, 1),
-  (30, 8, 16, 2, 7.7804, 1),
-  (31, 8, 35, 2, 2.1298, 1),
-  (32, 9, 31, 1, 18.8413, 1),
-  (33, 9, 2, 2, 11.4385, 1),
-  (34, 9, 8, 2, 17.7829, 1),
-  (35, 9, 14, 1, 11.8162, 1),
-  (36, 9, 15, 3, 16.9741, 1),
-  (37, 10, 14, 1, 0.8824, 1),
-  (38, 10, 32, 2, 18.5227, 1),
-  (39, 10, 31, 1, 8.3421, 1),
-  (40, 10, 30, 5, 4.1958, 1),
-  (41, 10, 8, 2, 9.0631, 1);
+  (33, 8, 6, 1, 12.3593, 1),
+  (34, 8, 10, 3, 1.8521, 1),
+  (35, 8, 15, 2, 8.0085, 1),
+  (36, 8, 20, 2, 6.8451, 1),
+  (37, 9, 29, 1, 13.8877, 1),
+  (38, 9, 33, 5, 13.9195, 1),
+  (39, 9, 16, 2, 7.7804, 1),
+  (40, 9, 35, 5, 2.1298, 1),
+  (41, 10, 6, 1, 18.8413, 1),
+  (42, 10, 2, 2, 11.4385, 1),
+  (43, 10, 9, 3, 17.7829, 1),
+  (44, 10, 15, 2, 11.8162, 1),
+  (45, 10, 16, 2, 16.9741, 1);
 CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
 CREATE TABLE CompositeNormItemDetail(CompositeNormItemDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, MasterNormItemID INTEGER, Usage REAL);
 INSERT INTO CompositeNormItemDetail VALUES
-  (3, 9, 8, 2.315),
-  (4, 10, 8, 0.774);
+  (3, 9, 8, 1.794),
+  (4, 10, 8, 2.997);
