@@ -141,7 +141,8 @@ void TVantorUpdateOperator::UpdateNormBaseDB(const std::string& Dir, INormDBTrad
   const std::string conv = JoinPath(Dir, StandardConvFileName);
   CopyTemplateFile(GetTemplateDir() + NormBaseDBFileName, db);
   CopyTemplateFile(GetTemplateDir() + StandardConvFileName, conv);
-  // Hands over to the norm base builder (BuildNormBaseDB, then SaveStandardConv) from here.
+  BuildNormBaseDB(db, Trade);
+  SaveStandardConv(conv, Trade);
 }
 
 void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTrade* Trade) {

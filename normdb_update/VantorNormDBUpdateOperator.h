@@ -108,6 +108,57 @@ class TVantorUpdateOperator {
   void CopyParamOptions(IOrmixTable* Source, IOrmixTable* Target);
   // Appends Source's norm item links of parameters, each carrying BQItemID.
   void CopyParamIndexNormItems(IOrmixTable* Source, IOrmixTable* Target, int32_t BQItemID);
+  // ---- Norm base library (VantorNormDBUpdateOperatorNormBase.cpp): fills "定额基础数据.mdb"
+  // of one specialty and saves its standard-conversion model.
+  // Opens one database service on DBFileName and runs the six steps in their order:
+  // information tables, resources (with ResRate), work scopes, norm-item rates, the
+  // norm-item detail export, price files. A nil Trade leaves the database as copied.
+  void BuildNormBaseDB(const std::string& DBFileName, INormDBTrade* Trade);
+  // Writes the specialty's standard-conversion model over FileName; nothing is fetched or
+  // written when no file FileName exists.
+  void SaveStandardConv(const std::string& FileName, INormDBTrade* Trade);
+  // The host's table handler: transfers a handed table named exactly "LMMDetail",
+  // "CompositeNormItemDetail" or "Resource" into the table of that name of the database
+  // service Context (a TDataOperater); ignores any other table and a nil Context.
+  void DoImportTable(IOrmixTable* Table, void* Context);
+  void ImportNormInfoTables(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportResourceTables(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportWorkScopeTables(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportNormItemTablesEx(TDataOperater* Operater, INormDBTrade* Trade);
+  // ---- Norm-item rates (VantorNormDBUpdateOperatorRates.cpp)
+  // Computes the five rates of every norm item through the calculation model, writes
+  // NormItem and NormItemRate and hands the host's norm-item tables to DoImportTable.
+  void BuildNormItemRates(TDataOperater* Operater, INormDBTrade* Trade);
+  // The free-standing rate table: key NormItemID, then SectionID, Code, Description,
+  // Unit, BasicUnit, NormRate and the five rates.
+  Ref<IOrmixTable> CreateRateTable();
+  // Appends to Target a new record assigned from Source.
+  void AppendRecordCopy(IOrmixTable* Target, IOrmixRecord* Source);
+  // Empties Target, then appends a copy of each Source record whose identifier no Target
+  // record holds in KeyField. Both tables must be given.
+  void RefillTableByKey(const std::string& KeyField, IOrmixTable* Source, IOrmixTable* Target);
+  // The calculation model file for a specialty's data object of that name.
+  std::string GetNormItemCalcModelFile(const std::string& DataName);
+  // ---- Price files and price-difference tables (VantorNormDBUpdateOperatorPrice.cpp)
+  // What one price model's handler call works on.
+  struct TPriceModelTables {
+    TDataOperater* Operater = nullptr;
+    int32_t PriceFileID = -1;
+    INormDBTrade* Trade = nullptr;
+    Ref<IOrmixTable> LMMDetail, MixResLMMDetail;  // of the price model; nil when it lacks one
+  };
+  void ImportPriceFiles(TDataOperater* Operater, INormDBTrade* Trade);
+  // The host's price-model handler: the price file's detail tables and their
+  // price-difference extracts, each name followed by PriceFileID.
+  void DoImportPriceTables(IOrmixModel* Model, void* Context, int32_t PriceFileID, INormDBTrade* Trade);
+  // One price file or none: the extracts of the specialty's own details, no suffix.
+  void ImportDeltaTables(TDataOperater* Operater, INormDBTrade* Trade);
+  // The ResID of the one resource carrying Code; -1 for none or several.
+  int32_t FindResIDByCode(const std::string& Code, INormDBData* Data);
+  // Appends the rows of Source whose ResID is ResID to TargetName; ResID -1 does nothing.
+  void ImportDeltaView(int32_t ResID, TDataOperater* Operater, IOrmixTable* Source, const std::string& TargetName);
+  void ImportLMMDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
+  void ImportMixResDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
 };
 
 // Folder + name, with a '/' in between when the folder lacks one.

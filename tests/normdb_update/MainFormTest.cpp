@@ -238,7 +238,7 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
   std::vector<std::string> sorted = tree;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(Tree(Release()), sorted);
-  EXPECT_EQ(ReadFileText(Tmp / ("release/" + n + "房屋建筑/定额基础数据.mdb")), "template 定额基础数据.mdb");
+  EXPECT_EQ(ReadFileText(Tmp / ("release/" + n + "房屋建筑/定额基础数据.mdb")).rfind("SQLite format 3", 0), 0u);
 }
 
 TEST_F(MainForm, SelectedRegionRereadsTheSelectionBeforeEachWalk) {

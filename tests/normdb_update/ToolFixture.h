@@ -29,6 +29,13 @@ class ToolFixture : public ::testing::Test {
         std::filesystem::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + t, Tmp / "Template" / t);
       else
         Tmp.Write(std::string("Template/") + t, std::string("template ") + t);
+#ifdef NORMDB_TEMPLATE_DIR
+    // The norm base builder works on real files: the database template and the two
+    // calculation models of the build.
+    for (const char* t : {VantorConsts::NormBaseDBFileName, "NormItemCalc.ORMIX", "江苏(综合子目).ORMIX"})
+      std::filesystem::copy_file(std::filesystem::path(NORMDB_TEMPLATE_DIR) / t, Tmp / "Template" / t,
+                                 std::filesystem::copy_options::overwrite_existing);
+#endif
   }
   void TearDown() override { SetExePathForTesting(""); }
 
