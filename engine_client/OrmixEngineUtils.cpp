@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "UnitInit.h"
 
@@ -16,15 +17,19 @@ const char* const SEngineNoEntry = "平台引擎文件 %s 没有注册引擎入�
 
 using TRegistry = std::vector<std::pair<std::string, Ref<IOrmixEngine>>>;
 
-// Both outlive the process's exit handlers (never destroyed): the library's finalisation,
-// which releases the engines, may run after them.
-Ref<IOrmixEngine>& DefaultEngine() {
-  static auto* e = new Ref<IOrmixEngine>;
-  return *e;
+// Plain pointers, so no exit handler destroys them: the library's finalisation, which
+// releases the engines, may run after the process's exit handlers. It frees both.
+Ref<IOrmixEngine>*& DefaultEnginePtr() {
+  static Ref<IOrmixEngine>* e = nullptr;
+  return e;
 }
-std::unique_ptr<TRegistry>& Registry() {
-  static auto* r = new std::unique_ptr<TRegistry>;
-  return *r;
+Ref<IOrmixEngine>& DefaultEngine() {
+  if (!DefaultEnginePtr()) DefaultEnginePtr() = new Ref<IOrmixEngine>;
+  return *DefaultEnginePtr();
+}
+TRegistry*& Registry() {
+  static TRegistry* r = nullptr;
+  return r;
 }
 
 bool SameText(const std::string& a, const std::string& b) {
@@ -107,7 +112,7 @@ Ref<IOrmixEngine> TOrmixEngine::FindEngine(const std::string& FileName) {
 Ref<IOrmixEngine> TOrmixEngine::AcquireEngine(const std::string& FileName) {
   std::string name = ResolveEngineFileName(FileName);
   if (Ref<IOrmixEngine> e = FindEngine(name)) return e;
-  if (!Registry()) Registry() = std::make_unique<TRegistry>();
+  if (!Registry()) Registry() = new TRegistry;
   Ref<IOrmixEngine> e(new TOrmixEngine(name));
   Registry()->emplace_back(name, e);
   return e;
@@ -136,7 +141,7 @@ void TOrmixEngine::UnregisterAllEngines() {
     Ref<IOrmixEngine> e = std::move(r.back().second);
     r.pop_back();
   }
-  Registry().reset();
+  delete std::exchange(Registry(), nullptr);
 }
 
 Ref<IOrmixModel> TOrmixEngine::CreateModel(int32_t Options, IInterface* Owner) {
@@ -159,12 +164,14 @@ Ref<IOrmixEngine> GetOrmixEngine(const std::string& FileName) {
   return DefaultEngine();
 }
 
-void OrmixEngineUtilsInit() { DefaultEngine() = nullptr; }
+void OrmixEngineUtilsInit() {
+  if (DefaultEnginePtr()) *DefaultEnginePtr() = nullptr;
+}
 
 void OrmixEngineUtilsFini() {
-  DefaultEngine() = nullptr;
+  if (DefaultEnginePtr()) *DefaultEnginePtr() = nullptr;
   TOrmixEngine::UnregisterAllEngines();
-  DefaultEngine() = nullptr;
+  delete std::exchange(DefaultEnginePtr(), nullptr);
 }
 
 MIREL_UNIT(200, OrmixEngineUtilsInit, OrmixEngineUtilsFini);

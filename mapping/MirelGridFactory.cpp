@@ -8,19 +8,29 @@
 #include "MirelRecordRules.h"
 #include "MirelRuleAttrs.h"
 #include "MirelXMLUtils.h"
+#include <utility>
+
 #include "UnitInit.h"
 
-// The registries live on the heap and are never destroyed, only emptied: the unit's
-// finalisation runs when the library unloads, which may be after the library's static
-// objects are gone.
+// The registries are plain pointers to heap objects, so no exit handler destroys them: the
+// unit's finalisation may run after the library's static objects are gone. It frees them.
+TMapRuleClasses*& FieldRuleClassesPtr() {
+  static TMapRuleClasses* classes = nullptr;
+  return classes;
+}
+TMapRuleClasses*& RecordRuleClassesPtr() {
+  static TMapRuleClasses* classes = nullptr;
+  return classes;
+}
+
 TMapRuleClasses& FieldRuleClasses() {
-  static TMapRuleClasses* classes = new TMapRuleClasses;
-  return *classes;
+  if (!FieldRuleClassesPtr()) FieldRuleClassesPtr() = new TMapRuleClasses;
+  return *FieldRuleClassesPtr();
 }
 
 TMapRuleClasses& RecordRuleClasses() {
-  static TMapRuleClasses* classes = new TMapRuleClasses;
-  return *classes;
+  if (!RecordRuleClassesPtr()) RecordRuleClassesPtr() = new TMapRuleClasses;
+  return *RecordRuleClassesPtr();
 }
 
 namespace {
@@ -197,8 +207,8 @@ void InitGridFactory() {
 }
 
 void FiniGridFactory() {
-  TMapRuleClasses().swap(FieldRuleClasses());
-  TMapRuleClasses().swap(RecordRuleClasses());
+  delete std::exchange(FieldRuleClassesPtr(), nullptr);
+  delete std::exchange(RecordRuleClassesPtr(), nullptr);
 }
 
 }  // namespace

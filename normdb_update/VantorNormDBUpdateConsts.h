@@ -48,6 +48,14 @@ inline constexpr const char* SBuildDone = "OK!~ 恭喜生成成功~~";
 inline constexpr const char* SBadFolderName = "名称[%s]不能用作目录名：不能为空、\".\"、\"..\"，也不能含有\"/\"！~";
 inline constexpr const char* SBadReleaseDir = "发布目录[%s]无效：不能为空，也不能是文件系统的根目录！~";
 
+// The release databases' connection string, formatted with the database file's path.
+inline constexpr const char* SConnectionString =
+    "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=%s;Mode=Share Deny Read|Share Deny "
+    "Write;Extended Properties=\"\"";
+// Refusals of the bill-of-quantities and guide builders.
+inline constexpr const char* SNoBQItemTable = "清单库[%s]没有给出清单项目表，或该表不能作为视图读取！~";
+inline constexpr const char* SGuideTableMissing = "指引库模板[%s]缺少表[%s]！~";
+
 // Window texts.
 inline constexpr const char* SMainCaption = "定额库升级";
 inline constexpr const char* SBuildAllCaption = "生成所有地区目录";

@@ -103,7 +103,7 @@ void TVantorUpdateOperator::UpdateBQBaseDB(const std::string& Dir, IBQDB* BQDB) 
   CheckCreateDir(Dir);
   const std::string db = JoinPath(Dir, BQBaseDBFileName);
   CopyTemplateFile(GetTemplateDir() + BQBaseDBFileName, db);
-  // Hands over to the bill-of-quantities base builder (BuildBQBaseDB) from here.
+  BuildBQBaseDB(db, BQDB);
 }
 
 void TVantorUpdateOperator::UpdateBQTradeDB(const std::string& Dir, IBQDB* BQDB) {
@@ -112,7 +112,7 @@ void TVantorUpdateOperator::UpdateBQTradeDB(const std::string& Dir, IBQDB* BQDB)
   CheckCreateDir(Dir);
   const std::string db = JoinPath(Dir, BQTradeDBFileName);
   CopyTemplateFile(GetTemplateDir() + BQTradeDBFileName, db);
-  // Hands over to the bill-of-quantities specialty builder (BuildBQTradeDB) from here.
+  BuildBQTradeDB(db, BQDB);
 }
 
 void TVantorUpdateOperator::UpdateGuideDB(const std::string& Dir, IBQDB* BQDB) {
@@ -128,7 +128,8 @@ void TVantorUpdateOperator::UpdateGuideDB(const std::string& Dir, IBQDB* BQDB) {
     CheckCreateDir(guideDir);
     const std::string model = guideDir + GuideModelFileName;
     CopyTemplateFile(GetTemplateDir() + GuideModelFileName, model);
-    // Hands over to the guide builder (BuildGuideModel) from here.
+      Ref<IBQItemData> items = BQDB->GetData()->GetItemData();
+    BuildGuideModel(model, items ? items->GetBQItemTable().get() : nullptr, guide.get());
   }
 }
 
@@ -140,7 +141,8 @@ void TVantorUpdateOperator::UpdateNormBaseDB(const std::string& Dir, INormDBTrad
   const std::string conv = JoinPath(Dir, StandardConvFileName);
   CopyTemplateFile(GetTemplateDir() + NormBaseDBFileName, db);
   CopyTemplateFile(GetTemplateDir() + StandardConvFileName, conv);
-  // Hands over to the norm base builder (BuildNormBaseDB, then SaveStandardConv) from here.
+  BuildNormBaseDB(db, Trade);
+  SaveStandardConv(conv, Trade);
 }
 
 void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTrade* Trade) {

@@ -12,6 +12,7 @@
 #include "VantorHostIntf.h"
 
 class TDataOperater;
+class TIntKeyHash;
 
 class TVantorUpdateOperator {
  public:
@@ -68,6 +69,96 @@ class TVantorUpdateOperator {
   // The same, also setting FieldName to Value on every appended row.
   void ImportViewWithValueIfEmpty(IOrmixView* View, TDataOperater* DataOperater, const std::string& TableName,
                                   const std::string& FieldName, const Variant& Value);
+
+  // ---- Bill-of-quantities libraries (VantorNormDBUpdateOperatorBQ.cpp). Each builder
+  // opens the database file through its own TDataOperater, freed when it ends, also on
+  // failure; what was written before a failure stays. The host's bill item table must be
+  // given and readable as a view too, or the build stops with an Exception naming the
+  // library.
+
+  // The base database "清单基础数据.mdb": trade, section, summary dictionary, library
+  // information (when given), bill items (only into an empty "BQItem"), their specs,
+  // work scopes and trade relations, in that order.
+  void BuildBQBaseDB(const std::string& DBFile, IBQDB* BQDB);
+  // The specialty database "清单专业库.MDB": one "BQTradeSummary" row per bill item,
+  // then the summary dictionary and the relation table when the host gives them.
+  void BuildBQTradeDB(const std::string& DBFile, IBQDB* BQDB);
+  void ImportBQBaseTables(TDataOperater* Operater, IBQDB* BQDB);
+  void ImportBQTradeTables(TDataOperater* Operater, IBQDB* BQDB);
+  // A new empty free-standing table: key field BQItemID, integer BQTradeSummaryID.
+  Ref<IOrmixTable> CreateBQTradeSummaryTable();
+
+  // ---- Guide libraries (VantorNormDBUpdateOperatorGuide.cpp)
+
+  // Merges the guide's per-item data into the model file (a copy of the guide template)
+  // and saves it back, whenever BQItems has records. A template that lacks one of the
+  // guide tables stops the build with an Exception naming the table; on any failure the
+  // file stays as it was.
+  void BuildGuideModel(const std::string& ModelFile, IOrmixTable* BQItems, IBQGuideDB* Guide);
+  // Adds a "WorkScope" row for every work scope of Source not yet there (nil: nothing).
+  void AddGuideWorkScopes(IOrmixTable* Source, IOrmixTable* WorkScope, int32_t BQItemID);
+  // A free-standing "NormIndexDict" copy of Source (empty for nil) with BQItemID set.
+  Ref<IOrmixTable> CreateGuideNormIndexDict(IOrmixTable* Source, int32_t BQItemID);
+  // Appends Source's norm indexes to Target; Map links each host identifier to the new one.
+  void CopyNormIndexDict(IOrmixTable* Source, IOrmixTable* Target, TIntKeyHash* Map);
+  // Appends Source's norm item links, their NormIndexID remapped through Map where it can be.
+  void CopyNormItemIndex(IOrmixTable* Source, IOrmixTable* Target, TIntKeyHash* Map);
+  // Appends Source's parameters, unless Target already holds one of DataType null or 0.
+  void CopyBQItemParams(IOrmixTable* Source, IOrmixTable* Target);
+  void CopyParamOptions(IOrmixTable* Source, IOrmixTable* Target);
+  // Appends Source's norm item links of parameters, each carrying BQItemID.
+  void CopyParamIndexNormItems(IOrmixTable* Source, IOrmixTable* Target, int32_t BQItemID);
+  // ---- Norm base library (VantorNormDBUpdateOperatorNormBase.cpp): fills "定额基础数据.mdb"
+  // of one specialty and saves its standard-conversion model.
+  // Opens one database service on DBFileName and runs the six steps in their order:
+  // information tables, resources (with ResRate), work scopes, norm-item rates, the
+  // norm-item detail export, price files. A nil Trade leaves the database as copied.
+  void BuildNormBaseDB(const std::string& DBFileName, INormDBTrade* Trade);
+  // Writes the specialty's standard-conversion model over FileName; nothing is fetched or
+  // written when no file FileName exists.
+  void SaveStandardConv(const std::string& FileName, INormDBTrade* Trade);
+  // The host's table handler: transfers a handed table named exactly "LMMDetail",
+  // "CompositeNormItemDetail" or "Resource" into the table of that name of the database
+  // service Context (a TDataOperater); ignores any other table and a nil Context.
+  void DoImportTable(IOrmixTable* Table, void* Context);
+  void ImportNormInfoTables(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportResourceTables(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportWorkScopeTables(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportNormItemTablesEx(TDataOperater* Operater, INormDBTrade* Trade);
+  // ---- Norm-item rates (VantorNormDBUpdateOperatorRates.cpp)
+  // Computes the five rates of every norm item through the calculation model, writes
+  // NormItem and NormItemRate and hands the host's norm-item tables to DoImportTable.
+  void BuildNormItemRates(TDataOperater* Operater, INormDBTrade* Trade);
+  // The free-standing rate table: key NormItemID, then SectionID, Code, Description,
+  // Unit, BasicUnit, NormRate and the five rates.
+  Ref<IOrmixTable> CreateRateTable();
+  // Appends to Target a new record assigned from Source.
+  void AppendRecordCopy(IOrmixTable* Target, IOrmixRecord* Source);
+  // Empties Target, then appends a copy of each Source record whose identifier no Target
+  // record holds in KeyField. Both tables must be given.
+  void RefillTableByKey(const std::string& KeyField, IOrmixTable* Source, IOrmixTable* Target);
+  // The calculation model file for a specialty's data object of that name.
+  std::string GetNormItemCalcModelFile(const std::string& DataName);
+  // ---- Price files and price-difference tables (VantorNormDBUpdateOperatorPrice.cpp)
+  // What one price model's handler call works on.
+  struct TPriceModelTables {
+    TDataOperater* Operater = nullptr;
+    int32_t PriceFileID = -1;
+    INormDBTrade* Trade = nullptr;
+    Ref<IOrmixTable> LMMDetail, MixResLMMDetail;  // of the price model; nil when it lacks one
+  };
+  void ImportPriceFiles(TDataOperater* Operater, INormDBTrade* Trade);
+  // The host's price-model handler: the price file's detail tables and their
+  // price-difference extracts, each name followed by PriceFileID.
+  void DoImportPriceTables(IOrmixModel* Model, void* Context, int32_t PriceFileID, INormDBTrade* Trade);
+  // One price file or none: the extracts of the specialty's own details, no suffix.
+  void ImportDeltaTables(TDataOperater* Operater, INormDBTrade* Trade);
+  // The ResID of the one resource carrying Code; -1 for none or several.
+  int32_t FindResIDByCode(const std::string& Code, INormDBData* Data);
+  // Appends the rows of Source whose ResID is ResID to TargetName; ResID -1 does nothing.
+  void ImportDeltaView(int32_t ResID, TDataOperater* Operater, IOrmixTable* Source, const std::string& TargetName);
+  void ImportLMMDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
+  void ImportMixResDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
 };
 
 // Folder + name, with a '/' in between when the folder lacks one.

@@ -30,15 +30,26 @@ class TGuides : public TInterfacedObject<IBQGuideDBs> {
   Ref<IBQGuideDB> GetItem(int32_t Index) override { return Items.at(size_t(Index)); }
 };
 
-class TBQData : public TInterfacedObject<IBQDBData> {
+// A library's data: every table is a new empty table of the real engine.
+class TBQData : public TInterfacedObject<IBQDBData, IBQTradeData, IBQItemData, IBQSectionData, IBQDBInfoData> {
  public:
   Ref<TGuides> Guides{new TGuides};
-  Ref<IBQTradeData> GetTradeData() override { return nullptr; }
-  Ref<IBQItemData> GetItemData() override { return nullptr; }
-  Ref<IBQSectionData> GetSectionData() override { return nullptr; }
-  Ref<IBQDBInfoData> GetDBInfoData() override { return nullptr; }
+  Ref<IBQTradeData> GetTradeData() override { return static_cast<IBQTradeData*>(this); }
+  Ref<IBQItemData> GetItemData() override { return static_cast<IBQItemData*>(this); }
+  Ref<IBQSectionData> GetSectionData() override { return static_cast<IBQSectionData*>(this); }
+  Ref<IBQDBInfoData> GetDBInfoData() override { return static_cast<IBQDBInfoData*>(this); }
   Ref<IBQGuideDBs> GetGuideDBs() override { return Guides; }
-  Ref<IOrmixTable> GetTradeSummaryDict() override { return nullptr; }
+  Ref<IOrmixTable> GetTradeSummaryDict() override { return Empty(); }
+  Ref<IOrmixTable> GetTradeTable() override { return Empty(); }
+  Ref<IOrmixTable> GetBQItemTable() override { return Empty(); }
+  Ref<IOrmixTable> GetBQSpecValTable() override { return Empty(); }
+  Ref<IOrmixTable> GetBQSpecTable() override { return Empty(); }
+  Ref<IOrmixTable> GetBQWorkScopeTable() override { return Empty(); }
+  Ref<IOrmixTable> GetTradeRelationTable() override { return Empty(); }
+  Ref<IOrmixTable> GetRelationTable() override { return Empty(); }
+  Ref<IOrmixTable> GetSectionTable() override { return Empty(); }
+  Ref<IOrmixTable> GetDBInfoTable() override { return Empty(); }
+  static Ref<IOrmixTable> Empty() { return GetOrmixEngine("")->CreateTable(nullptr, 0, 0); }
 };
 
 class TBQDB : public TInterfacedObject<IBQDB> {

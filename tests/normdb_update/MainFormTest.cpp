@@ -238,7 +238,7 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
   std::vector<std::string> sorted = tree;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(Tree(Release()), sorted);
-  EXPECT_EQ(ReadFileText(Tmp / ("release/" + n + "房屋建筑/定额基础数据.mdb")), "template 定额基础数据.mdb");
+  EXPECT_EQ(ReadFileText(Tmp / ("release/" + n + "房屋建筑/定额基础数据.mdb")).rfind("SQLite format 3", 0), 0u);
 }
 
 TEST_F(MainForm, SelectedRegionRereadsTheSelectionBeforeEachWalk) {
@@ -305,7 +305,7 @@ TEST_F(MainForm, FailureInsideACommand) {
 
   // The window stays usable: with the template back the command completes.
   Service->OnGetNormDBs = nullptr;
-  Tmp.Write(std::string("Template/") + BQBaseDBFileName);
+  fs::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + BQBaseDBFileName, Tmp / "Template" / BQBaseDBFileName);
   form.btnBuildOK->click();
   EXPECT_EQ(LogLines(form.mmoLog).back(), "OK!~ 恭喜生成成功~~");
   EXPECT_EQ(boxes.Shown().size(), 1u);

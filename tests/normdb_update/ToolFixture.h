@@ -21,13 +21,28 @@ class ToolFixture : public ::testing::Test {
   void SetUp() override {
     SetExePathForTesting(Tmp.Dir());
     WriteConfig("[directory]\npath=" + Release() + "\n");
+    std::filesystem::create_directories(Tmp / "Template");
     for (const char* t : {VantorConsts::BQBaseDBFileName, VantorConsts::BQTradeDBFileName,
                           VantorConsts::GuideModelFileName, VantorConsts::NormBaseDBFileName,
                           VantorConsts::StandardConvFileName, VantorConsts::NormTradeDBFileName})
-      Tmp.Write(std::string("Template/") + t, std::string("template ") + t);
+      if (IsBQTemplate(t))  // the bill-of-quantities builders open them: the real templates
+        std::filesystem::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + t, Tmp / "Template" / t);
+      else
+        Tmp.Write(std::string("Template/") + t, std::string("template ") + t);
+#ifdef NORMDB_TEMPLATE_DIR
+    // The norm base builder works on real files: the database template and the two
+    // calculation models of the build.
+    for (const char* t : {VantorConsts::NormBaseDBFileName, "NormItemCalc.ORMIX", "江苏(综合子目).ORMIX"})
+      std::filesystem::copy_file(std::filesystem::path(NORMDB_TEMPLATE_DIR) / t, Tmp / "Template" / t,
+                                 std::filesystem::copy_options::overwrite_existing);
+#endif
   }
   void TearDown() override { SetExePathForTesting(""); }
 
+  static bool IsBQTemplate(const std::string& Name) {
+    return Name == VantorConsts::BQBaseDBFileName || Name == VantorConsts::BQTradeDBFileName ||
+           Name == VantorConsts::GuideModelFileName;
+  }
   void WriteConfig(const std::string& Text) { Tmp.Write("DirConfig.ini", Text); }
   std::string Release() const { return (Tmp / "release").string(); }
 

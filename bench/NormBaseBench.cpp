@@ -1,0 +1,105 @@
+// BuildNormBaseDB of one specialty of realistic size: 8,000 norm items with a model each,
+// 3,000 resources, 80,000 consumption details and 3 price files, made by the sample
+// generator and served by the stand-in host. Reports the time of each step (the rates
+// step includes its NormItem transfer and the norm-item export) and the peak memory.
+//
+//   NormBaseBench [--benchmark_...]     (the data set is made once in $TMPDIR)
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "HostData.h"
+#include "MirelFileUtils.h"
+#include "SysUtils.h"
+#include "VantorDBService.h"
+#include "VantorNormDBUpdateOperator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kData = fs::temp_directory_path() / "normbase-bench-data";
+const char* const kConnection =
+    "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=%s;Mode=Share Deny Read|Share Deny "
+    "Write;Extended Properties=\"\"";
+
+Ref<INormDBTrade> LoadSpecialty() {
+  const fs::path folder = kData / "tables/norm/基准定额/基准专业";
+  if (!fs::exists(kData / "manifest.txt")) {
+    const std::string cmd = "python3 '" NORMDB_SOURCE_DIR "/outside/host/normbase_sample.py' --size '" +
+                            folder.string() + "' 8000 3000 80000 3";
+    if (std::system(cmd.c_str()) != 0) throw Exception("the generator failed");
+    std::ofstream(kData / "manifest.txt") << "norm 基准定额\ntrade 基准专业\n";
+  }
+  static Ref<THostContextService> service = LoadHostData(kData.string());
+  return service->NormDBs->Items[0]->GetTrade(0);
+}
+
+double PeakMB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_maxrss) / 1024.0;
+}
+
+void BM_BuildNormBaseDB(benchmark::State& State) {
+  const double before = PeakMB();
+  Ref<INormDBTrade> trade = LoadSpecialty();
+  const double loaded = PeakMB();
+  const fs::path work = fs::temp_directory_path() / "normbase-bench-run";
+  fs::remove_all(work);
+  fs::create_directories(work);
+  fs::copy(fs::path(NORMDB_BIN_DIR) / "Template", work / "Template");
+  SetExePathForTesting(work.string() + "/");
+  TVantorUpdateOperator op;
+  using Step = void (TVantorUpdateOperator::*)(TDataOperater*, INormDBTrade*);
+  const struct {
+    const char* Name;
+    Step Run;
+  } steps[] = {
+      {"info_s", &TVantorUpdateOperator::ImportNormInfoTables},
+      {"resources_s", &TVantorUpdateOperator::ImportResourceTables},
+      {"workscope_s", &TVantorUpdateOperator::ImportWorkScopeTables},
+      {"rates_s", &TVantorUpdateOperator::BuildNormItemRates},
+      {"item_export_s", &TVantorUpdateOperator::ImportNormItemTablesEx},
+      {"price_files_s", &TVantorUpdateOperator::ImportPriceFiles},
+  };
+  double seconds[std::size(steps)] = {};
+  for (auto _ : State) {
+    State.PauseTiming();
+    const fs::path db = work / "定额基础数据.mdb";
+    fs::remove(db);
+    fs::copy_file(work / "Template/定额基础数据.mdb", db);
+    State.ResumeTiming();
+    // The steps of BuildNormBaseDB in its order, each timed.
+    TDataOperater operater(Format(kConnection, db.string()));
+    for (size_t i = 0; i < std::size(steps); ++i) {
+      const auto t0 = std::chrono::steady_clock::now();
+      (op.*steps[i].Run)(&operater, trade.get());
+      seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
+  }
+  for (size_t i = 0; i < std::size(steps); ++i)
+    State.counters[steps[i].Name] = benchmark::Counter(seconds[i], benchmark::Counter::kAvgIterations);
+  State.counters["host_data_MB"] = loaded - before;
+  State.counters["peak_MB"] = PeakMB();
+  SetExePathForTesting("");
+}
+BENCHMARK(BM_BuildNormBaseDB)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+// The tool processes window messages while it builds: a Qt application must exist.
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

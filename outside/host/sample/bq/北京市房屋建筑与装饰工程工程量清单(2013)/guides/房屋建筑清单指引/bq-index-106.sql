@@ -1,0 +1,12 @@
+-- Guide 房屋建筑清单指引: norm indexes of bill item 106 (011101001 水泥砂浆楼地面).
+-- host: model ItemIndexModel.106
+CREATE TABLE BQWorkScope(BQWorkScopeID INTEGER PRIMARY KEY, BQItemID INTEGER, Description VARCHAR(255));
+INSERT INTO BQWorkScope VALUES(10051, 106, '综合工作内容');
+INSERT INTO BQWorkScope VALUES(10052, 106, '场内运输');
+CREATE TABLE NormIndexDict(NormIndexID INTEGER PRIMARY KEY, BQItemID INTEGER, BQWorkScopeID INTEGER, Description VARCHAR(255));
+INSERT INTO NormIndexDict VALUES(100051, 106, 10051, '水泥砂浆楼地面（人工）');
+INSERT INTO NormIndexDict VALUES(100052, 106, NULL, '水泥砂浆楼地面（机械）');
+CREATE TABLE NormItemIndex(NormItemIndexID INTEGER PRIMARY KEY, NormIndexID INTEGER, NormDBID INTEGER, NormItemID INTEGER, Factor REAL);
+INSERT INTO NormItemIndex VALUES(100051, 100051, 1, 1106, 1.0);
+INSERT INTO NormItemIndex VALUES(100052, 100052, 1, 2106, 0.85);
+INSERT INTO NormItemIndex VALUES(100053, 9999, 1, 3106, 1.2);

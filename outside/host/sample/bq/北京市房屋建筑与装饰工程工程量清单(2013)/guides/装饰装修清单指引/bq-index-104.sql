@@ -1,0 +1,12 @@
+-- Guide 装饰装修清单指引: norm indexes of bill item 104 (010501001 垫层).
+-- host: model ItemIndexModel.104
+CREATE TABLE BQWorkScope(BQWorkScopeID INTEGER PRIMARY KEY, BQItemID INTEGER, Description VARCHAR(255));
+INSERT INTO BQWorkScope VALUES(10031, 104, '模板制作、安装');
+INSERT INTO BQWorkScope VALUES(10037, 104, '混凝土浇筑、振捣、养护');
+CREATE TABLE NormIndexDict(NormIndexID INTEGER PRIMARY KEY, BQItemID INTEGER, BQWorkScopeID INTEGER, Description VARCHAR(255));
+INSERT INTO NormIndexDict VALUES(100031, 104, 10031, '垫层（人工）');
+INSERT INTO NormIndexDict VALUES(100032, 104, NULL, '垫层（机械）');
+CREATE TABLE NormItemIndex(NormItemIndexID INTEGER PRIMARY KEY, NormIndexID INTEGER, NormDBID INTEGER, NormItemID INTEGER, Factor REAL);
+INSERT INTO NormItemIndex VALUES(100031, 100031, 1, 1104, 1.0);
+INSERT INTO NormItemIndex VALUES(100032, 100032, 1, 2104, 0.85);
+INSERT INTO NormItemIndex VALUES(100033, 9999, 1, 3104, 1.2);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.7
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (7, 3, '01-02-7', '土石方工程 清理', 'm3', '10m3', 8061.57);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (17, 2, '20017', '汽油', NULL, 't', 2, 282.86, 0.038, 0.0173),
+  (19, 3, '30019', '电动夯实机', NULL, '台班', 3, 480.06, 0.0033, 0.0198),
+  (27, 1, '10027', '普工', NULL, '工日', 1, 100.85, 0.0209, 0.0097);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (25, 7, 27, 1, 19.2644, 1),
+  (26, 7, 19, 3, 5.616, 1),
+  (27, 7, 17, 2, 7.7466, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.9
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (9, 4, '01-03-9', '砌筑工程 运土', 'm3', '10m3', 2756.68);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '普工', NULL, '工日', 1, 138.07, 0.0146, 0.0255),
+  (27, 1, '10027', '普工', NULL, '工日', 1, 100.85, 0.0209, 0.0097),
+  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 324.28, 0.0371, 0.0267);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (32, 9, 27, 1, 19.531, 1),
+  (33, 9, 45, 3, 9.2314, 1),
+  (34, 9, 5, 1, 19.1408, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

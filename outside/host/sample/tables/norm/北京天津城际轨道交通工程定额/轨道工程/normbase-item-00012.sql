@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.12
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (12, 5, '01-04-12', '混凝土及钢筋混凝土工程 浇捣', 'm3', '10m3', 6233.88);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (9, 3, '30009', '混凝土搅拌机 500L', NULL, '台班', 3, 1143.85, 0.0252, 0.0228),
+  (18, 1, '10018', '高级技工', NULL, '工日', 1, 164.91, 0.0181, 0.0057),
+  (25, 2, '20025', '混凝土 C20', NULL, 't', 2, 404.51, 0.014, 0.0139);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (43, 12, 18, 1, 3.3195, 1),
+  (44, 12, 25, 2, 8.1893, 1),
+  (45, 12, 9, 3, 13.9741, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.14
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (14, 5, '01-04-14', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 3638.81);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '普工', NULL, '工日', 1, 138.07, 0.0146, 0.0255),
+  (23, 2, '20023', '电', NULL, 't', 2, 471.09, 0.0399, 0.0184),
+  (27, 1, '10027', '普工', NULL, '工日', 1, 100.85, 0.0209, 0.0097);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (50, 14, 27, 1, 10.9297, 1),
+  (51, 14, 23, 2, 15.9923, 1),
+  (52, 14, 5, 1, 14.4663, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

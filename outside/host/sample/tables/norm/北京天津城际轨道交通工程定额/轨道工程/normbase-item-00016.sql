@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.16
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (16, 6, '01-05-16', '屋面及防水工程 运土', 'm3', '10m3', 7062.51);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (27, 1, '10027', '普工', NULL, '工日', 1, 100.85, 0.0209, 0.0097),
+  (29, 2, '20029', '油漆', NULL, 't', 2, 376.5, 0.0038, 0.0144),
+  (30, 3, '30030', '交流弧焊机 32kVA', NULL, '台班', 3, 1335.93, 0.0213, 0.0031);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (57, 16, 27, 1, 2.4319, 1),
+  (58, 16, 30, 3, 13.4636, 1),
+  (59, 16, 29, 2, 12.3099, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

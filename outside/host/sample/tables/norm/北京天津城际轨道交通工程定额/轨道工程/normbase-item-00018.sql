@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.18
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (18, 7, '01-06-18', '装饰工程 调试', 'm3', '10m3', 6747.83);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (18, 1, '10018', '高级技工', NULL, '工日', 1, 164.91, 0.0181, 0.0057),
+  (34, 3, '30034', '木工圆锯机', NULL, '台班', 3, 618.91, 0.0107, 0.0227),
+  (38, 2, '20038', '水', NULL, 't', 2, 193.37, 0.0104, 0.0057);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (63, 18, 18, 1, 0.6869, 1),
+  (64, 18, 34, 3, 4.0267, 1),
+  (65, 18, 38, 2, 3.0969, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

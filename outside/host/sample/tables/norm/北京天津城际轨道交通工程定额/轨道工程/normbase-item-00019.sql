@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.19
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (19, 7, '01-06-19', '装饰工程 养护', 'm3', '10m3', 1164.18);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '技工', NULL, '工日', 1, 155.12, 0.0215, 0.0116),
+  (10, 3, '30010', '木工圆锯机', NULL, '台班', 3, 946.57, 0.0466, 0.021),
+  (16, 2, '20016', '水', NULL, 't', 2, 112.03, 0.0415, 0.0083),
+  (38, 2, '20038', '水', NULL, 't', 2, 193.37, 0.0104, 0.0057);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (66, 19, 6, 1, 0.7541, 1),
+  (67, 19, 38, 2, 16.9756, 1),
+  (68, 19, 16, 2, 11.9213, 1),
+  (69, 19, 10, 3, 19.5804, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

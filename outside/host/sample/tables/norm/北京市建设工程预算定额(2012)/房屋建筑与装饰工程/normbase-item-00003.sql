@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.3
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (3, 2, '01-01-3', '管道工程 养护', 'm3', '10m3', 5411.76);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '技工', NULL, '工日', 1, 125.95, 0.0253, 0.0033),
+  (15, 5, '50015', '离心水泵', NULL, '台', 5, 10728.07, 0.0108, 0.0241),
+  (24, 4, '40024', '铸铁管', NULL, 't', 4, 4470.42, 0.0254, 0.0052);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (10, 3, 6, 1, 1.6389, 1),
+  (11, 3, 24, 4, 6.3026, 1),
+  (12, 3, 15, 5, 4.075, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,43 @@
+-- host: model Item.ItemModel.8
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (8, 4, '01-03-8', '桥涵工程 挖土', 'm3', '10m3', 4250.76),
+  (9, 4, '01-03-9', '桥涵工程 挖土', 'm3', '10m3', 8375.56),
+  (10, 4, '01-03-10', '桥涵工程 回填', 'm3', '10m3', 3125.12);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (3, 3, 'JXFBC', '机械费调整', NULL, '元', 3, 1.0, 0.0, 0.0),
+  (7, 1, '10007', '综合工日', NULL, '工日', 1, 88.02, 0.0168, 0.0093),
+  (9, 2, '20009', '电', NULL, 't', 2, 540.74, 0.0062, 0.0002),
+  (10, 3, '30010', '交流弧焊机 32kVA', NULL, '台班', 3, 369.43, 0.0333, 0.0291),
+  (15, 5, '50015', '离心水泵', NULL, '台', 5, 10728.07, 0.0108, 0.0241),
+  (16, 3, '30016', '电动夯实机', NULL, '台班', 3, 303.94, 0.036, 0.0063),
+  (17, 2, '20017', '水', NULL, 't', 2, 428.07, 0.0273, 0.021),
+  (20, 2, '20020', '电焊条', NULL, 't', 2, 495.95, 0.0134, 0.0297),
+  (21, 4, '40021', '钢筋 HPB300', NULL, 't', 4, 3542.81, 0.0152, 0.0281),
+  (25, 2, '20025', '电', NULL, 't', 2, 545.72, 0.0037, 0.0137),
+  (26, 3, '30026', '交流弧焊机 32kVA', NULL, '台班', 3, 299.91, 0.029, 0.0067);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (30, 8, 7, 1, 11.9328, 1),
+  (31, 8, 10, 3, 0.9889, 1),
+  (32, 8, 17, 2, 1.4862, 1),
+  (33, 9, 7, 1, 16.814, 1),
+  (34, 9, 16, 3, 10.6767, 1),
+  (35, 9, 20, 2, 7.276, 1),
+  (36, 9, 21, 4, 3.1476, 1),
+  (37, 9, 25, 2, 2.5238, 1),
+  (38, 10, 7, 1, 14.8939, 1),
+  (39, 10, 15, 5, 10.6126, 1),
+  (40, 10, 9, 2, 3.5333, 1),
+  (41, 10, 26, 3, 4.9138, 1),
+  (42, 10, 17, 2, 0.3798, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
+INSERT INTO MixResLMMDetail VALUES
+  (4, 9, 3, 1.7064),
+  (5, 9, 17, 1.1804),
+  (6, 9, 7, 0.0684);
+CREATE TABLE CompositeNormItemDetail(CompositeNormItemDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, MasterNormItemID INTEGER, Usage REAL);
+INSERT INTO CompositeNormItemDetail VALUES
+  (3, 9, 8, 1.499),
+  (4, 10, 8, 2.834);

@@ -1,0 +1,19 @@
+-- host: model Item.ItemModel.9
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (9, 4, '01-03-9', '土石方工程 运土', 'm3', '10m3', 5168.23);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (1, 1, 'RGFBC', '人工费调整', NULL, '元', 1, 1.0, 0.0, 0.0),
+  (3, 3, 'JXFBC', '机械费调整', NULL, '元', 3, 1.0, 0.0, 0.0),
+  (5, 1, '10005', '技工', NULL, '工日', 1, 170.84, 0.0301, 0.0275),
+  (11, 4, '40011', '钢筋 HRB400', NULL, 't', 4, 4792.83, 0.0083, 0.0253),
+  (22, 2, '20022', '镀锌铁丝', NULL, 't', 2, 148.02, 0.0219, 0.0015);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (36, 9, 5, 1, 5.3397, 1),
+  (37, 9, 1, 1, 18.6993, 1),
+  (38, 9, 22, 2, 12.6723, 1),
+  (39, 9, 3, 3, 19.8861, 1),
+  (40, 9, 11, 4, 17.271, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

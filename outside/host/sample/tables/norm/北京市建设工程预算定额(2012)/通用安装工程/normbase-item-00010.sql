@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.10
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (10, 5, '01-04-10', '砌筑工程 安装', 'm3', '10m3', 2290.01);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '技工', NULL, '工日', 1, 170.84, 0.0301, 0.0275),
+  (11, 4, '40011', '钢筋 HRB400', NULL, 't', 4, 4792.83, 0.0083, 0.0253),
+  (23, 2, '20023', '钢模板', NULL, 't', 2, 464.04, 0.0029, 0.0124),
+  (24, 2, '20024', '电焊条', NULL, 't', 2, 572.67, 0.0018, 0.0261);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (41, 10, 5, 1, 18.796, 1),
+  (42, 10, 11, 4, 17.0725, 1),
+  (43, 10, 23, 2, 7.6918, 1),
+  (44, 10, 24, 2, 4.5211, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

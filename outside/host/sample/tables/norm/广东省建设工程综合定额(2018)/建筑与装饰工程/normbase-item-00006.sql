@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.6
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (6, 3, '01-02-6', '轨道工程 运土', 'm3', '10m3', 1012.28);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (23, 2, '20023', '铁钉', NULL, 't', 2, 592.18, 0.0389, 0.0089),
+  (31, 1, '10031', '综合工日', NULL, '工日', 1, 163.83, 0.0053, 0.0111),
+  (35, 2, '20035', '电', NULL, 't', 2, 469.72, 0.0109, 0.0211);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (23, 6, 31, 1, 12.3635, 1),
+  (24, 6, 23, 2, 7.5245, 1),
+  (25, 6, 35, 2, 18.8566, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

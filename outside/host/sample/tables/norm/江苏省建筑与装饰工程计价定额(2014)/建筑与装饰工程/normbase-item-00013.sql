@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.13
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (13, 5, '01-04-13', '砌筑工程 挖土', 'm3', '10m3', 4345.51);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (18, 2, '20018', '铁钉', NULL, 't', 2, 412.87, 0.0353, 0.0153),
+  (22, 1, '10022', '普工', NULL, '工日', 1, 132.79, 0.0062, 0.0219),
+  (38, 3, '30038', '自卸汽车 8t', NULL, '台班', 3, 400.67, 0.0247, 0.0149);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (48, 13, 22, 1, 10.1907, 1),
+  (49, 13, 18, 2, 10.3998, 1),
+  (50, 13, 38, 3, 3.1359, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.16
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (16, 6, '01-05-16', '混凝土及钢筋混凝土工程 浇捣', 'm3', '10m3', 8233.47);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 167.19, 0.0403, 0.0005),
+  (34, 1, '10034', '综合工日', NULL, '工日', 1, 129.71, 0.0077, 0.0061),
+  (42, 4, '40042', '铸铁管-42', NULL, 't', 4, 3125.4, 0.0154, 0.0218);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (60, 16, 6, 1, 15.9564, 1),
+  (61, 16, 42, 4, 12.7388, 1),
+  (62, 16, 34, 1, 6.39, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

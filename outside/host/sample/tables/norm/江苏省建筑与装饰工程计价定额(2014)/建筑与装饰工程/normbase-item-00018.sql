@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.18
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (18, 6, '01-05-18', '混凝土及钢筋混凝土工程 铺设', 'm3', '10m3', 4841.98);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (23, 1, '10023', '普工', NULL, '工日', 1, 81.21, 0.0184, 0.0244),
+  (29, 2, '20029', '混凝土 C30', NULL, 't', 2, 54.3, 0.041, 0.0049),
+  (32, 3, '30032', '混凝土搅拌机 500L', NULL, '台班', 3, 1295.24, 0.0321, 0.004);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (68, 18, 23, 1, 4.6275, 1),
+  (69, 18, 29, 2, 16.1967, 1),
+  (70, 18, 32, 3, 0.6538, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

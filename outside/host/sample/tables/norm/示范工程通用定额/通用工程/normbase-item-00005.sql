@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.5
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (5, 3, '01-02-5', '屋面及防水工程 清理', 'm3', '10m3', 5296.05);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '高级技工', NULL, '工日', 1, 81.68, 0.0402, 0.0056),
+  (45, 3, '30045', '自卸汽车 8t-45', NULL, '台班', 3, 1219.14, 0.0272, 0.0033),
+  (48, 2, '20048', '标准砖-48', NULL, 't', 2, 448.95, 0.0124, 0.0098);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (20, 5, 5, 1, 0.507, 1),
+  (21, 5, 45, 3, 18.2873, 1),
+  (22, 5, 48, 2, 11.6838, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.11
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (11, 4, '01-03-11', '装饰工程 清理', 'm3', '10m3', 7308.38);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (14, 5, '50014', '离心水泵', NULL, '台', 5, 15827.56, 0.0319, 0.002),
+  (18, 1, '10018', '普工', NULL, '工日', 1, 133.54, 0.0277, 0.0183),
+  (41, 4, '40041', '型钢-41', NULL, 't', 4, 4663.57, 0.0112, 0.0021);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (43, 11, 18, 1, 12.0378, 1),
+  (44, 11, 14, 5, 12.2532, 1),
+  (45, 11, 41, 4, 17.4397, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

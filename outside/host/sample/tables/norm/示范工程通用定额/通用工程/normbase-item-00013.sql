@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.13
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (13, 5, '01-04-13', '安装工程 回填', 'm3', '10m3', 1741.52);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (18, 1, '10018', '普工', NULL, '工日', 1, 133.54, 0.0277, 0.0183),
+  (33, 2, '20033', '电', NULL, 't', 2, 537.38, 0.0228, 0.0045),
+  (36, 2, '20036', '镀锌铁丝', NULL, 't', 2, 163.34, 0.0121, 0.0277),
+  (46, 1, '10046', '普工-46', NULL, '工日', 1, 104.75, 0.0289, 0.0067);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (51, 13, 18, 1, 14.2637, 1),
+  (52, 13, 33, 2, 18.4696, 1),
+  (53, 13, 46, 1, 18.8457, 1),
+  (54, 13, 36, 2, 17.6579, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

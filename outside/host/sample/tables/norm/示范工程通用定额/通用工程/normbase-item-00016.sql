@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.16
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (16, 6, '01-05-16', '管道工程 浇捣', 'm3', '10m3', 1206.96);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),
+  (21, 2, '20021', '水', NULL, 't', 2, 572.71, 0.01, 0.0219),
+  (40, 2, '20040', '电焊条', NULL, 't', 2, 259.1, 0.0329, 0.0194),
+  (42, 5, '50042', '变压器-42', NULL, '台', 5, 11584.36, 0.0006, 0.0002);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (63, 16, 17, 1, 15.4069, 1),
+  (64, 16, 40, 2, 6.6966, 1),
+  (65, 16, 21, 2, 8.8757, 1),
+  (66, 16, 42, 5, 14.4411, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

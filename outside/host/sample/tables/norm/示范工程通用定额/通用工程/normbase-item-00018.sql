@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.18
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (18, 6, '01-05-18', '管道工程 养护', 'm3', '10m3', 6446.38);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),
+  (21, 2, '20021', '水', NULL, 't', 2, 572.71, 0.01, 0.0219),
+  (30, 3, '30030', '交流弧焊机 32kVA', NULL, '台班', 3, 782.8, 0.0245, 0.0166),
+  (48, 2, '20048', '标准砖-48', NULL, 't', 2, 448.95, 0.0124, 0.0098);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (72, 18, 17, 1, 3.5791, 1),
+  (73, 18, 21, 2, 13.2948, 1),
+  (74, 18, 30, 3, 9.0691, 1),
+  (75, 18, 48, 2, 12.4212, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

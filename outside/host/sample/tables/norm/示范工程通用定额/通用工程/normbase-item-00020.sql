@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.20
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (20, 7, '01-06-20', '道路工程 铺设', 'm3', '10m3', 6174.26);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),
+  (19, 2, '20019', '中砂', NULL, 't', 2, 578.16, 0.0158, 0.0107),
+  (40, 2, '20040', '电焊条', NULL, 't', 2, 259.1, 0.0329, 0.0194);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (81, 20, 17, 1, 17.5524, 1),
+  (82, 20, 40, 2, 2.9991, 1),
+  (83, 20, 19, 2, 5.9918, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

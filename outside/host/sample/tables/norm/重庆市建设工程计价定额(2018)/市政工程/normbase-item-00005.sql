@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.5
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (5, 3, '01-02-5', '管道工程 调试', 'm3', '10m3', 7031.83);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 152.43, 0.0395, 0.0132),
+  (12, 4, '40012', '钢筋 HRB400', NULL, 't', 4, 4829.99, 0.0267, 0.0292),
+  (15, 2, '20015', '标准砖', NULL, 't', 2, 288.08, 0.0075, 0.0036);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (20, 5, 6, 1, 16.4176, 1),
+  (21, 5, 12, 4, 3.3766, 1),
+  (22, 5, 15, 2, 18.1117, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.12
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (12, 5, '01-04-12', '桥涵工程 安装', 'm3', '10m3', 4107.27);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 152.43, 0.0395, 0.0132),
+  (20, 2, '20020', '木模板', NULL, 't', 2, 467.2, 0.0094, 0.0285),
+  (32, 2, '20032', '碎石 5-40', NULL, 't', 2, 104.83, 0.0409, 0.0207);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (51, 12, 6, 1, 6.603, 1),
+  (52, 12, 20, 2, 1.4598, 1),
+  (53, 12, 32, 2, 4.3244, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
