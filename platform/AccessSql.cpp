@@ -354,7 +354,7 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
         set[c.Col - c0] = c.Kind != K::Error;
         switch (c.Kind) {
           case K::Text:
-            ins.BindText(p, data.Strings[c.Text]);
+            ins.BindStaticText(p, data.Strings[c.Text]);  // the sheet outlives the statement
             break;
           case K::Number:
             // Whole numbers go in as integers, as the driver types them.

@@ -59,6 +59,10 @@ void TSqliteStmt::BindText(int Index, const std::string& Value) {
   Check(FStmt, sqlite3_bind_text(FStmt, Index, Value.data(), int(Value.size()), SQLITE_TRANSIENT), FSql);
 }
 
+void TSqliteStmt::BindStaticText(int Index, const std::string& Value) {
+  Check(FStmt, sqlite3_bind_text(FStmt, Index, Value.data(), int(Value.size()), SQLITE_STATIC), FSql);
+}
+
 void TSqliteStmt::Bind(int Index, const Variant& Value) {
   switch (Value.Type()) {
     case TVarType::Empty:
@@ -197,9 +201,9 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   // Commits are not flushed to disk one by one (Jet's default asynchronous commit mode):
   // the release databases are rebuilt from scratch on every run, and a bulk transfer
   // commits several statements per batch.
-  const char* setup = p.Exclusive ? "PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+  const char* setup = p.Exclusive ? "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
                                     "SELECT count(*) FROM sqlite_master; COMMIT;"
-                                  : "PRAGMA synchronous=OFF; SELECT count(*) FROM sqlite_master;";
+                                  : "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; SELECT count(*) FROM sqlite_master;";
   char* err = nullptr;
   rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {

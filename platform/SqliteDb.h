@@ -48,6 +48,8 @@ class MIREL_EXPORT TSqliteStmt {
   void BindInt64(int Index, int64_t Value);
   void BindDouble(int Index, double Value);
   void BindText(int Index, const std::string& Value);
+  // Binds text that stays unchanged and alive until the next bind or reset.
+  void BindStaticText(int Index, const std::string& Value);
   // Steps once: true while a row is ready, false when done.
   bool Step();
   // Runs the statement to its end, discarding rows.
