@@ -16,13 +16,15 @@ const char* const SEngineNoEntry = "平台引擎文件 %s 没有注册引擎入�
 
 using TRegistry = std::vector<std::pair<std::string, Ref<IOrmixEngine>>>;
 
+// Both outlive the process's exit handlers (never destroyed): the library's finalisation,
+// which releases the engines, may run after them.
 Ref<IOrmixEngine>& DefaultEngine() {
-  static Ref<IOrmixEngine> e;
-  return e;
+  static auto* e = new Ref<IOrmixEngine>;
+  return *e;
 }
 std::unique_ptr<TRegistry>& Registry() {
-  static std::unique_ptr<TRegistry> r;
-  return r;
+  static auto* r = new std::unique_ptr<TRegistry>;
+  return *r;
 }
 
 bool SameText(const std::string& a, const std::string& b) {

@@ -41,7 +41,7 @@ int64_t Variant::AsInt64() const {
     case TVarType::Double:
     case TVarType::Currency:
     case TVarType::DateTime:
-      return int64_t(std::llround(std::get<double>(FValue)));
+      return int64_t(std::llrint(std::get<double>(FValue)));  // to nearest, ties to even
     case TVarType::Boolean:
       return std::get<bool>(FValue) ? -1 : 0;
     case TVarType::String: {
@@ -49,7 +49,7 @@ int64_t Variant::AsInt64() const {
       char* end = nullptr;
       long long v = std::strtoll(s.c_str(), &end, 10);
       if (!s.empty() && end && *end == '\0') return v;
-      return int64_t(std::llround(AsDouble()));
+      return int64_t(std::llrint(AsDouble()));
     }
   }
   return 0;

@@ -1,7 +1,9 @@
 #include "HostData.h"
 
+#include <filesystem>
 #include <fstream>
 
+#include "HostTables.h"
 #include "SysUtils.h"
 
 namespace {
@@ -10,6 +12,100 @@ typename M::mapped_type Find(const M& Map, const std::string& Name) {
   auto it = Map.find(Name);
   return it == Map.end() ? nullptr : it->second;
 }
+// Where the directives of one data object's models go: its own store and, for a norm
+// specialty, the item and resource sub-objects with their export lists and price models.
+struct TStoreTargets {
+  THostStore* Own = nullptr;
+  THostNormItemData* Item = nullptr;
+  THostNormResourceData* Resource = nullptr;
+};
+
+void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& T) {
+  for (const auto& file : Files) {
+    Ref<IOrmixTables> tables = file.Model->GetDatabase(0)->GetTables();
+    auto table = [&](const std::string& Name) {
+      Ref<IOrmixTable> t = tables->FindTable(Name);
+      if (!t) throw Exception(Format("%s: no table %s", file.FileName, Name));
+      return t;
+    };
+    for (const auto& d : file.Directives) {
+      auto fail = [&](const char* why) { throw Exception(Format("%s: \"%s\": %s", file.FileName, d, why)); };
+      const auto w = SplitDirective(d, 3);
+      std::string key = w[1];
+      THostStore* store = T.Own;
+      if (key.rfind("Item.", 0) == 0 || key.rfind("Resource.", 0) == 0) {
+        const bool item = key[0] == 'I';
+        store = item ? (T.Item ? &T.Item->Store : nullptr) : (T.Resource ? &T.Resource->Store : nullptr);
+        key = key.substr(key.find('.') + 1);
+        if (!store) fail("this data object has no such sub-object");
+      }
+      if (w[0] == "table") {
+        store->Tables[key] = table(w[2]);
+      } else if (w[0] == "view") {
+        Ref<IOrmixView> v;
+        table(w[2])->CreateView(w[3], v, 0, 0);
+        store->Views[key] = v;
+      } else if (w[0] == "model") {
+        store->Models[key] = file.Model;
+      } else if (w[0] == "export") {
+        if (!T.Item) fail("exports belong to a norm specialty");
+        if (w[1] == "Item")
+          T.Item->ExportedTables.push_back(table(w[2]));
+        else if (w[1] == "ItemEx")
+          T.Item->ExportedTablesEx.push_back(table(w[2]));
+        else if (w[1] == "Resource")
+          T.Resource->ExportedTables.push_back(table(w[2]));
+        else
+          fail("unknown export list (Item, ItemEx or Resource)");
+      } else if (w[0] == "pricemodel") {
+        if (!T.Item) fail("price models belong to a norm specialty");
+        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back(file.Model);
+      } else if (w[0] != "formula") {
+        fail("unknown directive");
+      }
+    }
+  }
+}
+
+void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBData& Data) {
+  ApplyModels(LoadModelFolder(Engine, Folder), {&Data.Store, Data.ItemData.get(), Data.ResourceData.get()});
+  // Every specialty has a batch-conversion model, empty unless the data gives one.
+  if (!Data.Store.Model("BatchConvModel")) {
+    Ref<IOrmixModel> m = Engine->CreateModel(0, nullptr);
+    m->SetState(osReady);
+    Data.Store.Models["BatchConvModel"] = m;
+  }
+}
+
+// Fills the stores of every data object from its folder (see HostTables.h).
+void LoadTables(THostContextService& Service) {
+  namespace fs = std::filesystem;
+  Ref<IOrmixEngine> engine = HostEngine();
+  for (auto& b : Service.BQDBs->Items) {
+    auto* bq = static_cast<THostBQDB*>(b.get());
+    ApplyModels(LoadModelFolder(engine.get(), bq->Folder()), {&bq->Data().Store});
+    for (auto& g : bq->Guides().Items) {
+      auto* guide = static_cast<THostGuide*>(g.get());
+      ApplyModels(LoadModelFolder(engine.get(), bq->Folder() + "/guides/" + guide->GetName()), {&guide->Store});
+    }
+  }
+  for (auto& n : Service.NormDBs->Items) {
+    for (auto& trade : static_cast<THostNormDB*>(n.get())->Trades) {
+      LoadNormData(engine.get(), trade->TableFolder(), trade->Data());
+      std::error_code ec;
+      if (!fs::is_directory(trade->TableFolder(), ec)) continue;
+      for (const auto& e : fs::directory_iterator(trade->TableFolder(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_directory() || name.rfind("pricefile.", 0) != 0) continue;
+        const int32_t id = std::atoi(name.c_str() + 10);
+        Ref<THostNormDBData> data(new THostNormDBData(trade->GetName()));
+        LoadNormData(engine.get(), e.path().string(), *data);
+        trade->PriceFileData[id] = data;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 Ref<IOrmixTable> THostStore::Table(const std::string& Name) const { return Find(Tables, Name); }
@@ -102,5 +198,6 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       fail("unknown entry (bq, guide, norm or trade)");
     }
   }
+  LoadTables(*service);
   return service;
 }

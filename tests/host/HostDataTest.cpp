@@ -3,12 +3,14 @@
 #include <filesystem>
 
 #include "HostData.h"
+#include "HostTables.h"
 #include "SysUtils.h"
 #include "TestTempDir.h"
 
 namespace {
 
 TEST(HostData, LoadsTheSampleInManifestOrder) {
+  HostEngine();  // the host's engine stays for the process's life
   const long live = TInterfacedBase::LiveCount();
   {
     Ref<THostContextService> s = LoadHostData(NORMDB_SAMPLE_DIR);
@@ -29,16 +31,11 @@ TEST(HostData, LoadsTheSampleInManifestOrder) {
     EXPECT_EQ(guides->GetItem(1)->GetName(), "装饰装修清单指引");
     EXPECT_EQ(bqs->GetItem(2)->GetData()->GetGuideDBs()->GetCount(), 0);
 
-    // The same answers every time; tables absent until model files are loaded.
+    // The same answers every time; every specialty has a batch-conversion model.
     Ref<INormDBData> data = bj->GetTrade(0)->GetData(-1, -1);
     EXPECT_EQ(data, bj->GetTrade(0)->GetData(-1, -1));
     EXPECT_EQ(data->GetName(), "房屋建筑与装饰工程");
-    EXPECT_EQ(data->GetBatchConvData()->GetBatchConvModel(), nullptr);
-    EXPECT_EQ(data->GetDictData()->GetCostFileDict(), nullptr);
-    EXPECT_EQ(bqs->GetItem(0)->GetData()->GetItemData()->GetBQItemTable(), nullptr);
-    int handed = 0;
-    data->GetNormItemData()->ExportTables(&handed, [&](IOrmixTable*, void*) { ++handed; });
-    EXPECT_EQ(handed, 0);
+    EXPECT_NE(data->GetBatchConvData()->GetBatchConvModel(), nullptr);
   }
   EXPECT_EQ(TInterfacedBase::LiveCount(), live);
 }
@@ -65,6 +62,82 @@ TEST(HostData, RefusesABrokenManifest) {
   }
   TTempDir empty;
   EXPECT_THROW(LoadHostData(empty.Path().string()), Exception);
+}
+
+}  // namespace
+
+namespace {
+
+// A specialty folder with one SQL file using every directive, and a price file's folder.
+TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
+  TTempDir tmp;
+  tmp.Write("manifest.txt", "norm 库\ntrade 专业\nbq 清单\nguide 指引\n");
+  tmp.Write("norm/库/说明.txt");
+  tmp.Write("tables/norm/库/专业/a.sql",
+            "-- host: table TradeTable Trade\n"
+            "-- host: view Resource.ResourcesByCode.RGFBC Resource Code = 'RGFBC'\n"
+            "-- host: export Resource Resource\n"
+            "-- host: export Item Resource\n"
+            "-- host: formula Trade Twice 7 TradeID * 2\n"
+            "CREATE TABLE Trade(TradeID INTEGER PRIMARY KEY, Name VARCHAR(40), Rate REAL, Flag BOOLEAN);\n"
+            "INSERT INTO Trade VALUES(7, '土建', 1.5, 1), (-3, NULL, NULL, 0);\n"
+            "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code TEXT);\n"
+            "INSERT INTO Resource VALUES(1, 'RGFBC'), (2, 'CLFBC'), (3, 'RGFBC');\n");
+  tmp.Write("tables/norm/库/专业/b.sql", "-- host: model Item.ItemModel.12\n-- host: pricemodel 5\n"
+                                         "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\n");
+  tmp.Write("tables/norm/库/专业/pricefile.5/p.sql",
+            "-- host: table PriceFileTable PriceFile\nCREATE TABLE PriceFile(ID INTEGER PRIMARY KEY);\n");
+  tmp.Write("bq/清单/guides/指引/g.sql", "-- host: table IndexDBInfoTable IndexDBInfo\n"
+                                          "CREATE TABLE IndexDBInfo(ID INTEGER PRIMARY KEY, Name TEXT);\n");
+
+  Ref<THostContextService> s = LoadHostData(tmp.Dir());
+  Ref<INormDBTrade> trade = s->GetNormDBs()->GetItem(0)->GetTrade(0);
+  Ref<INormDBData> data = trade->GetData(-1, -1);
+  Ref<IOrmixTable> t = data->GetTradeData()->GetTradeTable();
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->GetName(), "Trade");
+  ASSERT_EQ(t->GetRecordCount(), 2);
+  Ref<IOrmixRecord> r = t->GetRecord(1);  // records come in key order
+  EXPECT_EQ(r->GetID(), 7);
+  EXPECT_EQ(r->GetAsString("Name"), "土建");
+  EXPECT_DOUBLE_EQ(r->GetAsFloat("Rate"), 1.5);
+  EXPECT_TRUE(r->GetAsBoolean("Flag"));
+  EXPECT_EQ(r->GetAsInteger("Twice"), 14);
+  EXPECT_EQ(t->GetRecord(0)->GetID(), -3);
+  EXPECT_TRUE(t->GetRecord(0)->IsNull("Name"));
+  Ref<IOrmixFieldSchemas> f = t->GetSchema()->GetFieldSchemas();
+  EXPECT_FALSE(f->GetItem(0)->IsDataField());
+  EXPECT_EQ(f->Find("Name")->GetSize(), 40);
+  EXPECT_EQ(f->Find("Rate")->GetDataType(), oftFloat);
+
+  EXPECT_EQ(data->GetResourceData()->GetResourcesByCode("RGFBC")->GetRecordCount(), 2);
+  EXPECT_EQ(data->GetResourceData()->GetResourcesByCode("JXFBC"), nullptr);
+  int handed = 0;
+  data->GetResourceData()->ExportTables(&handed, [&](IOrmixTable*, void*) { ++handed; });
+  data->GetNormItemData()->ExportTables(&handed, [&](IOrmixTable*, void*) { ++handed; });
+  EXPECT_EQ(handed, 2);
+  EXPECT_TRUE(data->GetNormItemData()->GetItemModel(12, 1));
+  int prices = 0;
+  data->GetNormItemData()->ExportPriceModels(&prices, 5, [&](IOrmixModel*, void*, int32_t id, INormDBTrade*) {
+    prices += id;
+  }, trade.get());
+  EXPECT_EQ(prices, 5);
+  EXPECT_TRUE(trade->GetData(5, -1)->GetPriceData()->GetPriceFileTable());
+  EXPECT_FALSE(data->GetPriceData()->GetPriceFileTable());
+  Ref<IBQGuideDB> guide = s->GetBQDBs()->GetItem(0)->GetData()->GetGuideDBs()->GetItem(0);
+  EXPECT_TRUE(guide->GetIndexDBInfoTable());
+}
+
+TEST(HostData, ABrokenSQLFileNamesTheFile) {
+  TTempDir tmp;
+  tmp.Write("manifest.txt", "bq 清单\n");
+  tmp.Write("bq/清单/bad.sql", "CREATE TABLE (;\n");
+  try {
+    LoadHostData(tmp.Dir());
+    FAIL();
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("bad.sql"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace

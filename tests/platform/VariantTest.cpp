@@ -21,6 +21,8 @@ TEST(Variant, ConversionTable) {
       {"integer", Variant(int32_t(-42)), -42, -42.0, true, "-42"},
       {"int64", Variant(int64_t(1) << 40), int64_t(1) << 40, double(int64_t(1) << 40), true, "1099511627776"},
       {"double", Variant(1.25), 1, 1.25, true, "1.25"},
+      {"tie rounds to even", Variant(2.5), 2, 2.5, true, "2.5"},
+      {"odd tie rounds up", Variant(3.5), 4, 3.5, true, "3.5"},
       {"currency", Variant::FromCurrency(3.14159), 3, 3.1416, true, "3.1416"},
       {"true", Variant(true), -1, -1.0, true, "True"},
       {"false", Variant(false), 0, 0.0, false, "False"},

@@ -1,0 +1,1 @@
+-- Guide model template.

@@ -1,0 +1,1 @@
+-- Standard-conversion model template: the host gives the content.
