@@ -149,8 +149,8 @@ void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTra
   CheckCreateDir(Dir);
   const std::string db = JoinPath(Dir, NormTradeDBFileName);
   CopyTemplateFile(GetTemplateDir() + NormTradeDBFileName, db);
-  // Hands over to the norm specialty builder (BuildNormTradeDB), then saves the
-  // specialty's batch-conversion model beside the database.
+  BuildNormTradeDB(db, Trade);
+  // The specialty's batch-conversion model goes beside the database.
   Application::ProcessMessages();
   Ref<IOrmixModel> model = Trade->GetData(-1, -1)->GetBatchConvData()->GetBatchConvModel();
   SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
