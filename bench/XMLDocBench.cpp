@@ -165,18 +165,26 @@ BENCHMARK(BM_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_MirelWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PugiWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The console report, then the ratios of our time to pugixml's.
+// The console report, then the ratios of our time to pugixml's (medians when repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const auto& r : runs) {
+      if (r.error_occurred) continue;
       std::string name = r.benchmark_name();
-      Times[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
+      name = name.substr(0, name.find('/'));
+      double t = r.GetAdjustedRealTime();
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name == "median") Medians[name] = t;
+      } else if (!Times.count(name) || t < Times[name]) {
+        Times[name] = t;  // the best repetition
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
+    for (const auto& [name, t] : Medians) Times[name] = t;  // medians when repeated
     auto ratio = [&](const char* a, const char* b) {
       if (Times.count(a) && Times.count(b) && Times[b] > 0)
         std::printf("%s / %s = %.2f\n", a, b, Times[a] / Times[b]);
@@ -185,7 +193,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ratio("BM_MirelParse", "BM_PugiParse");
     ratio("BM_MirelWrite", "BM_PugiWrite");
   }
-  std::map<std::string, double> Times;
+  std::map<std::string, double> Times, Medians;
 };
 
 }  // namespace

@@ -14,13 +14,23 @@ namespace {
 // thousand levels deep would overflow the stack. Lists that go while another list is
 // being released hand their nodes to this queue instead, and the outermost release
 // works it off in a loop.
+// After the thread's queue is gone (nodes held by static objects are released at exit,
+// after thread-local objects), releases simply recurse.
+thread_local bool gReleaseQueueGone = false;
 struct TReleaseQueue {
   std::vector<IXMLNode*> Pending;
   bool Draining = false;
+  ~TReleaseQueue() { gReleaseQueueGone = true; }
 };
 thread_local TReleaseQueue gReleaseQueue;
 
 void ReleaseNodes(std::vector<IXMLNode*>&& Nodes, bool Backward) {
+  if (gReleaseQueueGone) {
+    if (Backward) std::reverse(Nodes.begin(), Nodes.end());
+    for (IXMLNode* n : Nodes)
+      if (n) n->Release();
+    return;
+  }
   auto& q = gReleaseQueue;
   if (Backward)
     q.Pending.insert(q.Pending.end(), Nodes.rbegin(), Nodes.rend());

@@ -131,7 +131,7 @@ void EncodeBase64Stream(TStream* Source, TStream* Target) {
     int64_t got = Source->Read(in + carry, int64_t(sizeof in - carry));
     size_t have = carry + size_t(got > 0 ? got : 0);
     bool end = got <= 0;
-    size_t whole = end ? have - have % 3 : have - have % 3;
+    size_t whole = have - have % 3;  // complete groups; the rest waits for more or the end
     size_t o = 0;
     for (size_t i = 0; i < whole; i += 3) {
       uint32_t v = (uint32_t(in[i]) << 16) | (uint32_t(in[i + 1]) << 8) | in[i + 2];

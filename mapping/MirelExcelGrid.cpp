@@ -4,9 +4,7 @@
 
 EIntfCastError::~EIntfCastError() = default;
 
-TMappedField::TMappedField(Ref<IMapFieldRule> ARule) : Rule(std::move(ARule)) {
-  MIREL_ASSERT(Rule);
-}
+TMappedField::TMappedField(Ref<IMapFieldRule> ARule) : Rule(std::move(ARule)) { MIREL_ASSERT(Rule); }
 
 TMappedRecord::TMappedRecord(Ref<IMapRecordRule> ARule) : Rule(std::move(ARule)) {}
 

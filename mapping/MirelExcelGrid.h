@@ -66,9 +66,7 @@ class TMapRuleWith : public Base, public Intfs... {
  public:
   int32_t AddRef() override { return Base::AddRef(); }
   int32_t Release() override { return Base::Release(); }
-  int32_t QueryInterface(const TGUID& IID, void** Obj) override {
-    return Base::QueryInterface(IID, Obj);
-  }
+  int32_t QueryInterface(const TGUID& IID, void** Obj) override { return Base::QueryInterface(IID, Obj); }
 
  protected:
   bool QueryExtra(const TGUID& IID, void** Obj) override {
@@ -151,8 +149,7 @@ class TMappedList {
   int32_t Count() const { return static_cast<int32_t>(FItems.size()); }
   // The item at Index; out of range is the list's index error.
   T* Items(int32_t Index) const {
-    if (Index < 0 || Index >= Count())
-      throw EListError(Format("List index out of bounds (%d)", Index));
+    if (Index < 0 || Index >= Count()) throw EListError(Format("List index out of bounds (%d)", Index));
     return FItems[static_cast<size_t>(Index)];
   }
   bool OwnsObjects() const { return FOwnsObjects; }

@@ -10,14 +10,17 @@
 #include "MirelXMLUtils.h"
 #include "UnitInit.h"
 
+// The registries live on the heap and are never destroyed, only emptied: the unit's
+// finalisation runs when the library unloads, which may be after the library's static
+// objects are gone.
 TMapRuleClasses& FieldRuleClasses() {
-  static TMapRuleClasses classes;
-  return classes;
+  static TMapRuleClasses* classes = new TMapRuleClasses;
+  return *classes;
 }
 
 TMapRuleClasses& RecordRuleClasses() {
-  static TMapRuleClasses classes;
-  return classes;
+  static TMapRuleClasses* classes = new TMapRuleClasses;
+  return *classes;
 }
 
 namespace {
@@ -71,8 +74,8 @@ constexpr int32_t kDefaultRecordColor = static_cast<int32_t>(0xFF000018u);
   throw EAssertionFailed(
       Format("%s (%s, line %d)", Msg, std::filesystem::path(File).filename().string(), Line));
 }
-#define MAPPING_ASSERT_MSG(Cond, Msg) \
-  do {                                \
+#define MAPPING_ASSERT_MSG(Cond, Msg)                         \
+  do {                                                        \
     if (!(Cond)) AssertionFailedMsg(Msg, __FILE__, __LINE__); \
   } while (0)
 
@@ -194,8 +197,8 @@ void InitGridFactory() {
 }
 
 void FiniGridFactory() {
-  FieldRuleClasses().clear();
-  RecordRuleClasses().clear();
+  TMapRuleClasses().swap(FieldRuleClasses());
+  TMapRuleClasses().swap(RecordRuleClasses());
 }
 
 }  // namespace

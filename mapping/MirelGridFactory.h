@@ -14,9 +14,7 @@
 struct TMapRuleClass {
   std::string ClassName;
   Ref<TMapRule> (*Create)() = nullptr;
-  bool operator==(const TMapRuleClass& o) const {
-    return ClassName == o.ClassName && Create == o.Create;
-  }
+  bool operator==(const TMapRuleClass& o) const { return ClassName == o.ClassName && Create == o.Create; }
 };
 
 using TMapRuleClasses = std::vector<TMapRuleClass>;

@@ -145,8 +145,7 @@ bool TLogicRegExprsRecordMapRule::Match(IRiloRecord* Record, int32_t) {
   } clear{FCurrentRecord};
   std::string expr = GetLogicExpr();
   FParser->Compile(
-      expr, 0, [this](const std::string& Name, uint8_t& DataType) { DoGetVarType(Name, DataType); },
-      0);
+      expr, 0, [this](const std::string& Name, uint8_t& DataType) { DoGetVarType(Name, DataType); }, 0);
   FParser->SetOnGetVarValue([this](INadirVariable* Variable) { DoGetVarValue(Variable); });
   FParser->Execute(0, 0);
   return FParser->GetResult()->GetAsBoolean();

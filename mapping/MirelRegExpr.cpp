@@ -33,8 +33,7 @@ TCode Compile(const std::string& Expr) {
   int err = 0;
   PCRE2_SIZE offset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(Expr.data()), Expr.size(),
-                                   PCRE2_UTF | PCRE2_DOTALL | PCRE2_DOLLAR_ENDONLY, &err, &offset,
-                                   nullptr);
+                                   PCRE2_UTF | PCRE2_DOTALL | PCRE2_DOLLAR_ENDONLY, &err, &offset, nullptr);
   if (!code) Raise(Expr, Format("%s (offset %d)", ErrorText(err), static_cast<int>(offset)));
   return TCode(code);
 }
@@ -45,8 +44,8 @@ bool RegExprSearch(const std::string& Expr, const std::string& Text) {
   TCode code = Compile(Expr);
   TMatchData md(pcre2_match_data_create_from_pattern(code.get(), nullptr));
   if (!md) Raise(Expr, "out of memory");
-  int rc = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(Text.data()), Text.size(), 0, 0,
-                       md.get(), nullptr);
+  int rc = pcre2_match(code.get(), reinterpret_cast<PCRE2_SPTR>(Text.data()), Text.size(), 0, 0, md.get(),
+                       nullptr);
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) Raise(Expr, ErrorText(rc));
   return true;
@@ -60,8 +59,8 @@ std::string RegExprReplaceAll(const std::string& Expr, const std::string& Text,
     PCRE2_SIZE len = out.size();
     int rc = pcre2_substitute(
         code.get(), reinterpret_cast<PCRE2_SPTR>(Text.data()), Text.size(), 0,
-        PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH,
-        nullptr, nullptr, reinterpret_cast<PCRE2_SPTR>(Replacement.data()), Replacement.size(),
+        PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_LITERAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
+        nullptr, reinterpret_cast<PCRE2_SPTR>(Replacement.data()), Replacement.size(),
         reinterpret_cast<PCRE2_UCHAR*>(out.data()), &len);
     if (rc >= 0) {
       out.resize(len);

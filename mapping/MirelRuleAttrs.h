@@ -13,6 +13,4 @@ inline Ref<IXMLNodeAttribute> RuleAttr(IXMLNode* Node, const char* Name) {
 inline void SetRuleAttr(IXMLNode* Node, const char* Name, const std::string& Value) {
   RuleAttr(Node, Name)->SetText(Value);
 }
-inline std::string GetRuleAttr(IXMLNode* Node, const char* Name) {
-  return RuleAttr(Node, Name)->GetText();
-}
+inline std::string GetRuleAttr(IXMLNode* Node, const char* Name) { return RuleAttr(Node, Name)->GetText(); }

@@ -1,6 +1,7 @@
 #include "VantorExcelOperator.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "SysUtils.h"
 #include "Utf16.h"
@@ -64,15 +65,22 @@ void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetN
 
 void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSchemas* Fields,
                                             const std::string& TableName, int32_t First, int32_t Count) {
+  // Only fields that can hold text: strings, memos and the codes without a fixed kind.
+  std::vector<std::pair<std::string, bool>> texts;  // name, read as string (else variant)
+  for (int32_t r = 0; r < Fields->GetCount(); ++r) {
+    Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
+    uint8_t code = f->GetDataType();
+    if (code == oftString)
+      texts.emplace_back(f->GetName(), true);
+    else if (code == 6 || code == oftMemo || code > oftMemo)
+      texts.emplace_back(f->GetName(), false);
+  }
+  if (texts.empty()) return;
   for (int32_t q = First; q < First + Count; ++q) {
     Ref<IOrmixRecord> record = Records->GetRecord(q);
-    for (int32_t r = 0; r < Fields->GetCount(); ++r) {
-      Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
-      std::string name = f->GetName();
-      uint8_t code = f->GetDataType();
-      if (code == oftBoolean || code == oftFloat || record->IsNull(name)) continue;
+    for (const auto& [name, asString] : texts) {
       std::string text;
-      if (code == oftString) {
+      if (asString) {
         text = record->GetAsString(name);
       } else {
         Variant v = record->GetAsVariant(name);
@@ -101,6 +109,17 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
     throw EExcelLimit(Format("表[%s]一次写出%d条记录，超过了工作表能容纳的%d条；工作簿没有写出", TableName,
                              int(Count), BiffMaxRows - 1));
 
+  // The field list does not change while the sheet is filled: names and codes once.
+  struct TFieldInfo {
+    std::string Name;
+    uint8_t Code;
+  };
+  std::vector<TFieldInfo> fields;
+  for (int32_t r = 0; r < Fields->GetCount(); ++r) {
+    Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
+    fields.push_back({f->GetName(), f->GetDataType()});
+  }
+
   bool writeFile = true;
   try {
     sheet->Clear();
@@ -108,12 +127,13 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
       for (int32_t q = First; q < First + Count; ++q) {
         const int row = int(q - First) + 1;
         Ref<IOrmixRecord> record = Records->GetRecord(q);
-        for (int32_t r = 0; r < Fields->GetCount(); ++r) {
-          Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
-          std::string name = f->GetName();
+        for (int32_t r = 0; r < int32_t(fields.size()); ++r) {
+          const std::string& name = fields[size_t(r)].Name;
           if (q == First) sheet->SetText(int(r), 0, name);
-          if (record->IsNull(name)) continue;
-          switch (f->GetDataType()) {
+          const uint8_t code = fields[size_t(r)].Code;
+          // The variant path sees a null as a null variant; the typed getters need the test.
+          if ((code == oftString || code == oftBoolean || code == oftFloat) && record->IsNull(name)) continue;
+          switch (code) {
             case oftString: {
               std::string text = record->GetAsString(name);
               if (text.size() > BiffMaxTextLength && Utf16Length(text) > BiffMaxTextLength) {

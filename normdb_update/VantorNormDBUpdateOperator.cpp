@@ -150,8 +150,11 @@ void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTra
   const std::string db = JoinPath(Dir, NormTradeDBFileName);
   CopyTemplateFile(GetTemplateDir() + NormTradeDBFileName, db);
   BuildNormTradeDB(db, Trade);
-  // The specialty's batch-conversion model goes beside the database.
+  // The specialty's batch-conversion model goes beside the database; a specialty without
+  // one has nothing to save.
   Application::ProcessMessages();
-  Ref<IOrmixModel> model = Trade->GetData(-1, -1)->GetBatchConvData()->GetBatchConvModel();
-  SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
+  Ref<IOrmixModel> model;
+  if (Ref<INormDBData> data = Trade->GetData(-1, -1))
+    if (Ref<INormBatchConvData> conv = data->GetBatchConvData()) model = conv->GetBatchConvModel();
+  if (model) SaveModelToFile(model.get(), JoinPath(Dir, BatchConvFileName));
 }

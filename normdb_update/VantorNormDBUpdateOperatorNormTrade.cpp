@@ -36,11 +36,12 @@ const char* const sTempTable = "TempTBL";
 // The custom-type kinds, as the host and the column "Type" know them.
 const uint8_t sCustomTypeKinds[] = {1, 2};
 
-// The specialty's own data object; the host must give it.
-Ref<INormDBData> TradeData(INormDBTrade* Trade) {
+// One sub-object of the specialty's own data object, asked for anew; nil when the host
+// gives no data object or not that sub-object.
+template <class I>
+Ref<I> TradeData(INormDBTrade* Trade, Ref<I> (INormDBData::*Getter)()) {
   Ref<INormDBData> data = Trade->GetData(-1, -1);
-  MIREL_ASSERT(data != nullptr);
-  return data;
+  return data ? ((*data).*Getter)() : nullptr;
 }
 
 bool HasRecords(IOrmixTable* Table) { return Table && Table->GetRecordCount() > 0; }
@@ -95,7 +96,7 @@ void TVantorUpdateOperator::BuildNormTradeDB(const std::string& DBFileName, INor
 }
 
 void TVantorUpdateOperator::ImportDictTables(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormDictData> dict = TradeData(Trade)->GetDictData();
+  Ref<INormDictData> dict = TradeData(Trade, &INormDBData::GetDictData);
   if (!dict) return;
   auto transfer = [&](const Ref<IOrmixTable>& Table, const char* Name) {
     if (HasRecords(Table.get())) ImportTableViaExcel(Table.get(), Operater, Name);
@@ -108,7 +109,7 @@ void TVantorUpdateOperator::ImportDictTables(TDataOperater* Operater, INormDBTra
 }
 
 void TVantorUpdateOperator::ImportCustomTypes(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormCustomTypeData> types = TradeData(Trade)->GetCustomTypeData();
+  Ref<INormCustomTypeData> types = TradeData(Trade, &INormDBData::GetCustomTypeData);
   if (!types) return;
   // The definitions of every kind go in while the template's table is empty; a template
   // that already holds definitions keeps them as they are.
@@ -133,7 +134,7 @@ void TVantorUpdateOperator::ImportCustomTypes(TDataOperater* Operater, INormDBTr
 }
 
 void TVantorUpdateOperator::ImportNormItemInfo(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormItemData> items = TradeData(Trade)->GetNormItemData();
+  Ref<INormItemData> items = TradeData(Trade, &INormDBData::GetNormItemData);
   if (!items) return;
   Ref<IOrmixTable> info = items->GetNormItemInfoTable();
   std::string sql;
@@ -144,7 +145,7 @@ void TVantorUpdateOperator::ImportNormItemInfo(TDataOperater* Operater, INormDBT
 
 void TVantorUpdateOperator::ImportNormItemLinks(TDataOperater* Operater, INormDBTrade* Trade) {
   Application::ProcessMessages();
-  if (Ref<INormItemLinkData> links = TradeData(Trade)->GetNormItemLinkData())
+  if (Ref<INormItemLinkData> links = TradeData(Trade, &INormDBData::GetNormItemLinkData))
     if (Ref<IOrmixModel> group = links->GetLinkGroupModel())
       for (const char* name : sLinkGroupTables) {
         Ref<IOrmixTable> table;
@@ -153,7 +154,7 @@ void TVantorUpdateOperator::ImportNormItemLinks(TDataOperater* Operater, INormDB
       }
   // The link index is an extra: whatever goes wrong with it, the build goes on.
   try {
-    if (Ref<INormItemLinkData> links = TradeData(Trade)->GetNormItemLinkData())
+    if (Ref<INormItemLinkData> links = TradeData(Trade, &INormDBData::GetNormItemLinkData))
       if (Ref<IOrmixModel> index = links->GetLinkIndexModel())
         for (const char* name : sLinkIndexTables) {
           Ref<IOrmixTable> table;
@@ -171,7 +172,7 @@ void TVantorUpdateOperator::ImportNormItemLinks(TDataOperater* Operater, INormDB
 }
 
 void TVantorUpdateOperator::ImportResourceSubTables(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormResourceData> res = TradeData(Trade)->GetResourceData();
+  Ref<INormResourceData> res = TradeData(Trade, &INormDBData::GetResourceData);
   if (!res) return;
   auto transfer = [&](const Ref<IOrmixTable>& Table, const char* Name) {
     if (HasRecords(Table.get())) ImportTableViaExcel(Table.get(), Operater, Name);
@@ -183,7 +184,7 @@ void TVantorUpdateOperator::ImportResourceSubTables(TDataOperater* Operater, INo
 }
 
 void TVantorUpdateOperator::ImportRatios(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormRatioData> ratios = TradeData(Trade)->GetRatioData();
+  Ref<INormRatioData> ratios = TradeData(Trade, &INormDBData::GetRatioData);
   if (!ratios) return;
   Ref<IOrmixTable> catalog = ratios->GetRatioCatalogTable();
   if (!catalog) return;
@@ -205,7 +206,7 @@ void TVantorUpdateOperator::ImportRatios(TDataOperater* Operater, INormDBTrade* 
 }
 
 void TVantorUpdateOperator::ImportNormItemRelation(TDataOperater* Operater, INormDBTrade* Trade) {
-  Ref<INormItemRelationData> relations = TradeData(Trade)->GetNormItemRelationData();
+  Ref<INormItemRelationData> relations = TradeData(Trade, &INormDBData::GetNormItemRelationData);
   if (!relations) return;
   Ref<IOrmixTable> table = relations->GetNormItemRelationTable();
   if (HasRecords(table.get())) ImportTableViaExcel(table.get(), Operater, sNormItemRelation);
@@ -213,7 +214,7 @@ void TVantorUpdateOperator::ImportNormItemRelation(TDataOperater* Operater, INor
 
 void TVantorUpdateOperator::ImportMixResTables(TDataOperater* Operater, INormDBTrade* Trade) {
   Application::ProcessMessages();
-  Ref<INormResourceData> res = TradeData(Trade)->GetResourceData();
+  Ref<INormResourceData> res = TradeData(Trade, &INormDBData::GetResourceData);
   if (!res) return;
   Ref<IOrmixModel> model = res->GetMixResModel();
   if (!model) return;

@@ -345,11 +345,13 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
   try {
     Db.ExecuteNative(create);
     TSqliteStmt ins(Db.Handle(), insert);
+    std::vector<bool> bound(cols, true), set(cols);  // parameters keep their values until rebound
     for (uint32_t row = data.FirstRow + 1; row < data.LastRow; ++row) {
-      for (size_t k = 0; k < cols; ++k) ins.BindNull(int(k) + 1);
+      set.assign(cols, false);
       for (; ci < data.Cells.size() && data.Cells[ci].Row == row; ++ci) {
         const auto& c = data.Cells[ci];
         int p = int(c.Col - c0) + 1;
+        set[c.Col - c0] = c.Kind != K::Error;
         switch (c.Kind) {
           case K::Text:
             ins.BindText(p, data.Strings[c.Text]);
@@ -367,6 +369,10 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
           case K::Error:
             break;
         }
+      }
+      for (size_t k = 0; k < cols; ++k) {
+        if (!set[k] && bound[k]) ins.BindNull(int(k) + 1);
+        bound[k] = set[k];
       }
       ins.Run();
     }

@@ -309,19 +309,23 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
   }
 
   TBiffSheetData& out = sheet.Data;
-  std::stable_sort(out.Cells.begin(), out.Cells.end(), [](const auto& a, const auto& b) {
-    return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
-  });
-  // A cell given twice keeps its last value.
-  std::vector<TBiffSheetData::TCell> cells;
-  cells.reserve(out.Cells.size());
-  for (const auto& c : out.Cells) {
-    if (!cells.empty() && cells.back().Row == c.Row && cells.back().Col == c.Col)
-      cells.back() = c;
-    else
-      cells.push_back(c);
+  auto before = [](const auto& a, const auto& b) { return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col; };
+  bool strictlyOrdered = true;  // the usual case: cells come row by row, column by column
+  for (size_t i = 1; i < out.Cells.size() && strictlyOrdered; ++i)
+    strictlyOrdered = before(out.Cells[i - 1], out.Cells[i]);
+  if (!strictlyOrdered) {
+    std::stable_sort(out.Cells.begin(), out.Cells.end(), before);
+    // A cell given twice keeps its last value.
+    std::vector<TBiffSheetData::TCell> cells;
+    cells.reserve(out.Cells.size());
+    for (const auto& c : out.Cells) {
+      if (!cells.empty() && cells.back().Row == c.Row && cells.back().Col == c.Col)
+        cells.back() = c;
+      else
+        cells.push_back(c);
+    }
+    out.Cells = std::move(cells);
   }
-  out.Cells = std::move(cells);
   if (!sheet.HaveDims || out.FirstRow >= out.LastRow) {
     out.FirstRow = out.LastRow = 0;
     out.FirstCol = out.LastCol = 0;

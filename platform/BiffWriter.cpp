@@ -21,18 +21,29 @@ class TStream {
 
   void U8(uint8_t v) { Bytes.push_back(char(v)); }
   void U16(uint16_t v) {
-    U8(uint8_t(v));
-    U8(uint8_t(v >> 8));
+    const char b[2] = {char(v & 0xFF), char(v >> 8)};
+    Bytes.append(b, 2);
   }
   void U32(uint32_t v) {
-    U16(uint16_t(v));
-    U16(uint16_t(v >> 16));
+    const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
+    Bytes.append(b, 4);
   }
   void F64(double v) {
     uint64_t b;
     std::memcpy(&b, &v, 8);
     U32(uint32_t(b));
     U32(uint32_t(b >> 32));
+  }
+  // A cell record (LABELSST, NUMBER, BOOLERR) in one append.
+  void Cell(uint16_t Type, uint16_t Row, uint16_t Col, const void* Data, uint16_t Size) {
+    char b[4 + 6 + 8];
+    const uint16_t head[5] = {Type, uint16_t(6 + Size), Row, Col, 15};
+    for (int i = 0; i < 5; ++i) {
+      b[2 * i] = char(head[i] & 0xFF);
+      b[2 * i + 1] = char(head[i] >> 8);
+    }
+    std::memcpy(b + 10, Data, Size);
+    Bytes.append(b, 10 + size_t(Size));
   }
   // Starts a record; EndRecord fills in its length.
   size_t BeginRecord(uint16_t Type) {
@@ -307,32 +318,23 @@ std::string TBiffWorkbook::BuildStream() const {
     for (size_t r = 0; r < sh->FRows.size(); ++r) {
       for (const auto& c : sh->FRows[r]) {
         switch (c.Kind) {
-          case TBiffSheet::TKind::Text: {
-            size_t rec = s.BeginRecord(0x00FD);  // LABELSST
-            s.U16(uint16_t(r));
-            s.U16(c.Col);
-            s.U16(15);
-            s.U32(c.Text);
-            s.EndRecord(rec);
+          case TBiffSheet::TKind::Text: {  // LABELSST
+            const uint8_t v[4] = {uint8_t(c.Text & 0xFF), uint8_t((c.Text >> 8) & 0xFF),
+                                  uint8_t((c.Text >> 16) & 0xFF), uint8_t(c.Text >> 24)};
+            s.Cell(0x00FD, uint16_t(r), c.Col, v, 4);
             break;
           }
-          case TBiffSheet::TKind::Number: {
-            size_t rec = s.BeginRecord(0x0203);  // NUMBER
-            s.U16(uint16_t(r));
-            s.U16(c.Col);
-            s.U16(15);
-            s.F64(c.Number);
-            s.EndRecord(rec);
+          case TBiffSheet::TKind::Number: {  // NUMBER (IEEE double, little-endian)
+            uint64_t b;
+            std::memcpy(&b, &c.Number, 8);
+            uint8_t v[8];
+            for (int i = 0; i < 8; ++i) v[i] = uint8_t((b >> (8 * i)) & 0xFF);
+            s.Cell(0x0203, uint16_t(r), c.Col, v, 8);
             break;
           }
-          case TBiffSheet::TKind::Boolean: {
-            size_t rec = s.BeginRecord(0x0205);  // BOOLERR
-            s.U16(uint16_t(r));
-            s.U16(c.Col);
-            s.U16(15);
-            s.U8(c.Number != 0 ? 1 : 0);
-            s.U8(0);
-            s.EndRecord(rec);
+          case TBiffSheet::TKind::Boolean: {  // BOOLERR
+            const uint8_t v[2] = {uint8_t(c.Number != 0 ? 1 : 0), 0};
+            s.Cell(0x0205, uint16_t(r), c.Col, v, 2);
             break;
           }
         }

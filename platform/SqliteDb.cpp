@@ -194,9 +194,12 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> guard(db, &sqlite3_close_v2);
   if (rc != SQLITE_OK) RaiseSqliteError(db, rc, p.DataSource);
   sqlite3_busy_timeout(db, 0);
-  const char* setup = p.Exclusive
-                          ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master; COMMIT;"
-                          : "SELECT count(*) FROM sqlite_master;";
+  // Commits are not flushed to disk one by one (Jet's default asynchronous commit mode):
+  // the release databases are rebuilt from scratch on every run, and a bulk transfer
+  // commits several statements per batch.
+  const char* setup = p.Exclusive ? "PRAGMA synchronous=OFF; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                    "SELECT count(*) FROM sqlite_master; COMMIT;"
+                                  : "PRAGMA synchronous=OFF; SELECT count(*) FROM sqlite_master;";
   char* err = nullptr;
   rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {

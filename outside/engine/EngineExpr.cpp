@@ -654,6 +654,35 @@ class TEvaluator {
     }
   }
 
+  // True when Cond compares the key field of T's rows with something that does not
+  // depend on those rows (a constant, or a name of an enclosing row); Value is then that
+  // value, evaluated in the enclosing rows.
+  bool KeyCondition(const TExprNode* Cond, TEngineTable& T, Variant& Value) {
+    if (!Cond || Cond->Kind != TExprKind::Binary || Cond->Op != TExprOp::Eq) return false;
+    TEngineSchema& s = T.Schema();
+    int key = s.KeyIndex();
+    if (key < 0) return false;
+    auto isKey = [&](const TExprNode* a) {
+      return a->Kind == TExprKind::Name && (a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name())) &&
+             s.IndexOfUpper(a->UpperName) == key;
+    };
+    auto isOuter = [&](const TExprNode* b) {
+      if (b->Kind == TExprKind::Const) return true;
+      if (b->Kind != TExprKind::Name) return false;
+      if (b->Qualifier.empty()) return s.IndexOfUpper(b->UpperName) < 0;
+      return !SameTextAscii(b->Qualifier, T.Name());
+    };
+    for (int side = 0; side < 2; ++side) {
+      const TExprNode* a = Cond->Args[size_t(side)].get();
+      const TExprNode* b = Cond->Args[size_t(1 - side)].get();
+      if (isKey(a) && isOuter(b)) {
+        Value = Eval(b);
+        return true;
+      }
+    }
+    return false;
+  }
+
   Variant TableFunc(const TExprNode* n) {
     TEngineTable* t = Cx.Model ? Cx.Model->FindEngineTable(n->Name) : nullptr;
     if (!t) Ex.Fail(n->Pos, Format("unknown table \"%s\"", n->Name));
@@ -665,20 +694,24 @@ class TEvaluator {
     double dsum = 0;
     bool real = false;
     Variant best;
-    for (size_t i = 0; i < t->Size(); ++i) {
-      Cx.Scopes.push_back({t, &t->Record(i)});
+    // Visits one row; answers true when the function's value is settled (Lookup).
+    auto visit = [&](TEngineRecord& rec, Variant& found) {
+      Cx.Scopes.push_back({t, &rec});
       struct TPop {
         TEvalContext& C;
         ~TPop() { C.Scopes.pop_back(); }
       } pop{Cx};
-      if (cond && !IsTruthy(Eval(cond))) continue;
+      if (cond && !IsTruthy(Eval(cond))) return false;
       if (n->Func == TExprFunc::Count) {
         ++count;
-        continue;
+        return false;
       }
       Variant v = Eval(value);
-      if (n->Func == TExprFunc::Lookup) return v;
-      if (v.IsEmptyOrNull()) continue;
+      if (n->Func == TExprFunc::Lookup) {
+        found = v;
+        return true;
+      }
+      if (v.IsEmptyOrNull()) return false;
       if (n->Func == TExprFunc::Sum) {
         double d;
         if (!AsNumberOf(v, d)) Ex.Fail(n->Pos, "numbers expected");
@@ -690,6 +723,23 @@ class TEvaluator {
         int c;
         if (best.IsEmpty() || (CompareValues(v, best, c) && (n->Func == TExprFunc::Max ? c > 0 : c < 0))) best = v;
       }
+      return false;
+    };
+    Variant found = Variant::Null();
+    Variant id;
+    if (KeyCondition(cond, *t, id)) {
+      // "key field = value from outside": at most the one row of that identifier.
+      TEngineRecord* rec = nullptr;
+      if (!id.IsEmptyOrNull()) {
+        try {
+          rec = t->FindRecord(CoerceToDataType(id, oftInteger, "").AsInteger());
+        } catch (const EOrmixException&) {
+        }
+      }
+      if (rec && visit(*rec, found)) return found;
+    } else {
+      for (size_t i = 0; i < t->Size(); ++i)
+        if (visit(t->Record(i), found)) return found;
     }
     switch (n->Func) {
       case TExprFunc::Count: return IntResult(count);

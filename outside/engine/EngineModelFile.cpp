@@ -278,8 +278,9 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
 class TModelLoader : public TInterfacedObject<IOrmixModelLoader> {
  public:
   void LoadFromFile(const std::string& FileName, IOrmixModel* Model, uint8_t) override {
+    if (!Model) Fail(FileName, "no model to load into");
     TEngineModel* m = AsEngineModel(Model);
-    if (!m) throw EOrmixException("LoadFromFile needs a model of this engine", oecModelFile);
+    if (!m) Fail(FileName, "the model was not made by this engine");
     m->ClearTables();
     std::error_code ec;
     if (!fs::is_regular_file(FileName, ec)) Fail(FileName, "no such file");
@@ -306,8 +307,9 @@ class TModelLoader : public TInterfacedObject<IOrmixModelLoader> {
 class TModelSaver : public TInterfacedObject<IOrmixModelSaver> {
  public:
   void SaveToFile(const std::string& FileName, IOrmixModel* Model, int32_t, int32_t) override {
+    if (!Model) Fail(FileName, "no model to save");
     TEngineModel* m = AsEngineModel(Model);
-    if (!m) throw EOrmixException("SaveToFile needs a model of this engine", oecModelFile);
+    if (!m) Fail(FileName, "the model was not made by this engine");
     fs::path target(FileName);
     fs::path temp = target;
     temp += Format(".%d.saving", int(getpid()));

@@ -305,3 +305,12 @@ TEST_F(XMLNodeT, DeepTreesNeedNoRecursion) {
 }
 
 }  // namespace
+
+namespace {
+// A tree held by a static object is released after the thread's objects at exit.
+Ref<IXMLDocument> gStaticDocument = [] {
+  Ref<IXMLDocument> d = NewXMLDocument(true, true);
+  d->LoadXML("<r><a><b/></a><c/></r>");
+  return d;
+}();
+}  // namespace

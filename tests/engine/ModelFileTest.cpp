@@ -155,6 +155,11 @@ TEST_F(ModelFileTest, FailedSaveLeavesTheOldFile) {
   EXPECT_EQ(Load(p)->GetDatabase(0)->GetTables()->GetCount(), 3);
   // A folder that does not exist fails the same way.
   EXPECT_NE(EngineError([&] { Save(other.get(), Dir / "no" / "such.ormix"); }), "");
+  // No model at all: a clear error naming the file, nothing written.
+  std::string none = EngineError([&] { E->GetModelSaver()->SaveToFile((Dir / "none.ormix").string(), nullptr, 1, 1); });
+  EXPECT_NE(none.find("none.ormix"), std::string::npos) << none;
+  EXPECT_NE(none.find("no model"), std::string::npos) << none;
+  EXPECT_FALSE(fs::exists(Dir / "none.ormix"));
   // Reserved table names cannot be saved.
   std::error_code ec;
   fs::permissions(Dir, fs::perms::owner_all, ec);

@@ -51,12 +51,9 @@ TEST(FieldRules, PairRule) {
   rule.KeyName2 = "金额";
   const TScoreCase cases[] = {
       // KeyName1 in row 2 (100), KeyName2 in row 1 (4*100/8 = 50)
-      {"two rows", {"x", "金额(元)", "单价"}, 50, 1},
-      {"one cell", {"金额单价"}, 50, 0},
-      {"second key missing", {"单价"}, 0, -1},
-      {"first key missing", {"金额"}, 0, -1},
-      {"blanks kept", {"单 价", "金额"}, 0, -1},
-      {"no cells", {}, 0, -1},
+      {"two rows", {"x", "金额(元)", "单价"}, 50, 1}, {"one cell", {"金额单价"}, 50, 0},
+      {"second key missing", {"单价"}, 0, -1},        {"first key missing", {"金额"}, 0, -1},
+      {"blanks kept", {"单 价", "金额"}, 0, -1},      {"no cells", {}, 0, -1},
   };
   for (const auto& c : cases) Check(rule, c);
   rule.KeyName1 = "单 价";

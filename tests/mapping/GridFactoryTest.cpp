@@ -26,9 +26,9 @@ std::vector<std::string> Names(const TMapRuleClasses& classes) {
 }
 
 TEST(GridFactory, RegistriesFilledAtStartInOrder) {
-  EXPECT_EQ(Names(TExcelGridFactory::GetFieldRuleClasses()),
-            (std::vector<std::string>{"TNameFieldMapRule", "TPairNameFieldMapRule",
-                                      "TAliasNameFieldMapRule"}));
+  EXPECT_EQ(
+      Names(TExcelGridFactory::GetFieldRuleClasses()),
+      (std::vector<std::string>{"TNameFieldMapRule", "TPairNameFieldMapRule", "TAliasNameFieldMapRule"}));
   EXPECT_EQ(Names(TExcelGridFactory::GetRecordRuleClasses()),
             (std::vector<std::string>{"TRegExprRecordMapRule", "TRegExprsRecordMapRule",
                                       "TLogicRegExprsRecordMapRule"}));

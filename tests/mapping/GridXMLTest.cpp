@@ -204,7 +204,8 @@ TEST(GridXML, LoadClearsTheGridFirstAndAcceptsAnyCaseRoot) {
 TEST(GridXML, RecordColourIsReadWhenPresentWithoutAddingIt) {
   Ref<IXMLDocument> doc = Parse(
       "<ExcelGrid><MappingFields/><MappingRecords>"
-      "<MappingRecord Name=\" 甲 \" BKColor=\"255\"><RecordMapRule ClassName=\"TRegExprRecordMapRule\"/></MappingRecord>"
+      "<MappingRecord Name=\" 甲 \" BKColor=\"255\"><RecordMapRule "
+      "ClassName=\"TRegExprRecordMapRule\"/></MappingRecord>"
       "<MappingRecord Name=\"乙\"><RecordMapRule ClassName=\"TRegExprRecordMapRule\"/></MappingRecord>"
       "</MappingRecords></ExcelGrid>");
   TExcelGrid grid;
@@ -214,8 +215,7 @@ TEST(GridXML, RecordColourIsReadWhenPresentWithoutAddingIt) {
   EXPECT_EQ(grid.MappedRecords.Items(0)->Name(), "甲");
   EXPECT_EQ(grid.MappedRecords.Items(0)->BKColor, 255);
   EXPECT_EQ(grid.MappedRecords.Items(1)->BKColor, static_cast<int32_t>(0xFF000018u));
-  Ref<IXMLNode> second =
-      doc->GetDocumentElement()->GetChildNodes()->GetItem(1)->GetChildNodes()->GetItem(1);
+  Ref<IXMLNode> second = doc->GetDocumentElement()->GetChildNodes()->GetItem(1)->GetChildNodes()->GetItem(1);
   EXPECT_EQ(second->GetAttributes()->GetXML(), "Name=\"乙\" Code=\"\"");
 }
 
@@ -232,7 +232,8 @@ TEST(GridXML, BadDocumentsAreRefusedBeforeTheGridIsTouched) {
 
 TEST(GridXML, LoadFailingPartWayKeepsWhatWasRead) {
   const std::string first =
-      "<MappingField Name=\"甲\"><FieldMapRule ClassName=\"TNameFieldMapRule\" KeyName=\"甲键\"/></MappingField>";
+      "<MappingField Name=\"甲\"><FieldMapRule ClassName=\"TNameFieldMapRule\" "
+      "KeyName=\"甲键\"/></MappingField>";
   struct {
     const char* What;
     std::string Xml;
@@ -250,8 +251,7 @@ TEST(GridXML, LoadFailingPartWayKeepsWhatWasRead) {
            "</MappingFields><MappingRecords/></ExcelGrid>",
        1, "Assertion failure"},
       {"no rule element",
-       "<ExcelGrid><MappingFields>" + first +
-           "<MappingField/></MappingFields><MappingRecords/></ExcelGrid>",
+       "<ExcelGrid><MappingFields>" + first + "<MappingField/></MappingFields><MappingRecords/></ExcelGrid>",
        1, "FieldMapRule"},
       {"no MappingFields", "<ExcelGrid><MappingRecords/></ExcelGrid>", 0, "MappingFields"},
       {"no MappingRecords", "<ExcelGrid><MappingFields>" + first + "</MappingFields></ExcelGrid>", 1,

@@ -60,10 +60,10 @@ TEST(MapText, DelimitedTextReadingSplitsAtUnquotedBlanks) {
   } cases[] = {
       {"单价,综合 单价", {"单价", "综合", "单价"}},
       {"  a ,  b  ", {"a", "b"}},
-      {"a, ", {"a"}},           // only a comma that ends the text adds an empty item
+      {"a, ", {"a"}},  // only a comma that ends the text adds an empty item
       {"a,,b", {"a", "", "b"}},
       {"\"a\"b,c", {"a", "b", "c"}},
-      {"\"open", {"open"}},     // an unclosed quote runs to the end
+      {"\"open", {"open"}},  // an unclosed quote runs to the end
   };
   for (const auto& c : cases) {
     std::vector<std::string> items;

@@ -12,13 +12,9 @@ TEST(RecordRules, MatchWhole) {
     const char* Text;
     bool Whole;
   } cases[] = {
-      {"\\d+", "1234", true},
-      {"\\d+", " 1234\t", true},  // the text is trimmed first
-      {"\\d+", "12a", false},
-      {"\\d+", "12 34", false},   // two matches
-      {"", "12", false},
-      {"[一-龥]+", "分部工程", true},
-      {"a*", "", true},
+      {"\\d+", "1234", true}, {"\\d+", " 1234\t", true},  // the text is trimmed first
+      {"\\d+", "12a", false}, {"\\d+", "12 34", false},   // two matches
+      {"", "12", false},      {"[一-龥]+", "分部工程", true}, {"a*", "", true},
   };
   for (const auto& c : cases) EXPECT_EQ(MatchWhole(c.Expr, c.Text), c.Whole) << c.Expr << " / " << c.Text;
   EXPECT_THROW(MatchWhole("(", "1"), ERegExpr);

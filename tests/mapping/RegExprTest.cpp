@@ -10,12 +10,11 @@ TEST(RegExpr, SearchFlags) {
     const char* Text;
     bool Found;
   } cases[] = {
-      {"\\d+", "ab12", true},
-      {"^\\d+$", "12\n", false},  // "$" only at the very end
-      {"a.b", "a\nb", true},      // "." matches a line break
-      {"ABC", "abc", false},      // case-sensitive
-      {"^单.$", "单价", true},     // "." is one character, not one byte
-      {"^b", "a\nb", false},      // "^" only at the start of the whole text
+      {"\\d+", "ab12", true},  {"^\\d+$", "12\n", false},  // "$" only at the very end
+      {"a.b", "a\nb", true},                               // "." matches a line break
+      {"ABC", "abc", false},                               // case-sensitive
+      {"^单.$", "单价", true},                             // "." is one character, not one byte
+      {"^b", "a\nb", false},                               // "^" only at the start of the whole text
   };
   for (const auto& c : cases) EXPECT_EQ(RegExprSearch(c.Expr, c.Text), c.Found) << c.Expr;
 }
@@ -34,8 +33,7 @@ TEST(RegExpr, BadExpressionsNameThemselves) {
       RegExprSearch(expr, "a");
       ADD_FAILURE() << expr;
     } catch (const ERegExpr& e) {
-      EXPECT_NE(std::string(e.what()).find(std::string("\"") + expr + "\""), std::string::npos)
-          << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("\"") + expr + "\""), std::string::npos) << e.what();
     }
     EXPECT_THROW(RegExprReplaceAll(expr, "a", "&"), ERegExpr);
   }

@@ -335,9 +335,18 @@ TEST_F(NormTrade, FailuresEndTheBuildAndKeepWhatWasWritten) {
   EXPECT_TRUE(DatabaseClosed());
 }
 
+// A specialty whose host gives no data object.
+class TNoDataTrade : public TInterfacedObject<INormDBTrade> {
+ public:
+  Ref<INormDBData> GetData(int32_t, int32_t) override { return nullptr; }
+  std::string GetName() override { return "空"; }
+};
+
 TEST_F(NormTrade, NoSpecialtyOrNoSubObjectsLeaveTheDatabaseAsCopied) {
   const std::string before = Rows("select name from sqlite_master order by name");
   Build(nullptr);
+  Ref<TNoDataTrade> noData(new TNoDataTrade);
+  Build(noData.get());
   // A data object that gives none of its sub-objects.
   Ref<fake::TTrade> bare(new fake::TTrade("专业"));
   Build(bare.get());

@@ -178,6 +178,13 @@ TEST_F(ReleaseTree, PerLibraryRoutinesMakeFoldersAndCopyTemplates) {
   EXPECT_EQ(bq->RefCount(), 1);
   trade->FData = nullptr;
   EXPECT_EQ(trade->RefCount(), 1);
+
+  // A specialty without a batch-conversion model: the database only.
+  Ref<fake::TTrade> bare(new fake::TTrade("无换算"));
+  bare->FData = new fake::TNormData;
+  op.UpdateNormTradeDB(r + "bare/", bare.get());
+  EXPECT_EQ(Tree(Release() + "/bare"), (std::vector<std::string>{"定额专业数据.mdb"}));
+  bare->FData = nullptr;
 }
 
 }  // namespace
