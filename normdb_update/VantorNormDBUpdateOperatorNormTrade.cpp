@@ -121,7 +121,8 @@ void TVantorUpdateOperator::ImportCustomTypes(TDataOperater* Operater, INormDBTr
       Ref<IOrmixView> view = AsView(defines.get());
       if (!defineCopied) {
         defineWasEmpty = TableIsEmpty(Operater, sCustomTypeDefine);
-        ImportViewWithValueIfEmpty(view.get(), Operater, sCustomTypeDefine, sTypeField, Variant(int32_t(kind)));
+        ImportViewWithValueIfEmpty(view.get(), Operater, sCustomTypeDefine, sTypeField,
+                                   Variant(int32_t(kind)));
         defineCopied = true;
       } else if (defineWasEmpty) {
         AppendViewRecords(view.get(), Operater, sCustomTypeDefine, sTypeField, Variant(int32_t(kind)));

@@ -84,8 +84,8 @@ class NormTradeRun : public ::testing::Test {
   }
 
   int Run(const std::string& Args, std::string& Out) {
-    const std::string cmd = "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " +
-                            Args + " 2>&1";
+    const std::string cmd =
+        "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[4096];
@@ -138,53 +138,63 @@ TEST_F(NormTradeRun, SpecialtyDatabasesHoldTheHostsRows) {
 
     // Tables that take the host's table of the same name whole (or nothing when the host
     // has none), compared over the release table's columns.
-    for (const char* t : {"BQTradeSummaryDict", "CostFileDict", "NormItemInfo", "NormItemLinkGroup", "NormItemLinkVar",
-                          "LinkCondition", "NormItemLinkIndex", "SWC", "SWCDetail", "PrimaryMaterial",
-                          "PrimaryMaterialDetail", "RatioCatalog", "NormItemRelation", "MixResType", "MixRes"}) {
+    for (const char* t :
+         {"BQTradeSummaryDict", "CostFileDict", "NormItemInfo", "NormItemLinkGroup", "NormItemLinkVar",
+          "LinkCondition", "NormItemLinkIndex", "SWC", "SWCDetail", "PrimaryMaterial",
+          "PrimaryMaterialDetail", "RatioCatalog", "NormItemRelation", "MixResType", "MixRes"}) {
       SCOPED_TRACE(t);
       const std::string cols = db.Columns(t);
       ASSERT_FALSE(cols.empty());
       const std::string expected =
-          oracle.HasTable(t) ? oracle.Rows("select " + cols + " from [" + std::string(t) + "] order by rowid") : "";
+          oracle.HasTable(t) ? oracle.Rows("select " + cols + " from [" + std::string(t) + "] order by rowid")
+                             : "";
       EXPECT_EQ(db.Rows("select " + cols + " from [" + std::string(t) + "] order by rowid"), expected);
     }
     EXPECT_NE(db.Rows("select count(*) from NormItemInfo"), "0");
 
     // Both trade-summary dictionaries, the specialty's own first.
-    EXPECT_EQ(db.Rows("select ID, Code, Name, SortNo from TradeSummaryDict order by rowid"),
-              oracle.Rows("select ID, Code, Name, SortNo from (select 0 k, rowid r, * from TradeSummaryDict union all "
-                          "select 1, rowid, * from BQTradeSummaryDict) order by k, r"));
+    EXPECT_EQ(
+        db.Rows("select ID, Code, Name, SortNo from TradeSummaryDict order by rowid"),
+        oracle.Rows(
+            "select ID, Code, Name, SortNo from (select 0 k, rowid r, * from TradeSummaryDict union all "
+            "select 1, rowid, * from BQTradeSummaryDict) order by k, r"));
     // The definitions of both kinds with their kind in Type; the values of both kinds.
     EXPECT_EQ(db.Rows("select Type, TypeID, TypeCode, TypeName from CustomTypeDefine order by rowid"),
-              oracle.Rows("select k, TypeID, TypeCode, TypeName from (select 1 k, rowid r, * from CustomTypeDefine1 "
-                          "union all select 2, rowid, * from CustomTypeDefine2) order by k, r"));
+              oracle.Rows(
+                  "select k, TypeID, TypeCode, TypeName from (select 1 k, rowid r, * from CustomTypeDefine1 "
+                  "union all select 2, rowid, * from CustomTypeDefine2) order by k, r"));
     EXPECT_NE(db.Rows("select count(distinct Type) from CustomTypeDefine"), "1");
-    EXPECT_EQ(db.Rows("select ValueID, Type, TypeID, Value, SortNo from CumstomTypeValue order by rowid"),
-              oracle.Rows("select ValueID, Type, TypeID, Value, SortNo from (select 1 k, rowid r, * from "
-                          "CustomTypeValue1 union all select 2, rowid, * from CustomTypeValue2) order by k, r"));
+    EXPECT_EQ(
+        db.Rows("select ValueID, Type, TypeID, Value, SortNo from CumstomTypeValue order by rowid"),
+        oracle.Rows("select ValueID, Type, TypeID, Value, SortNo from (select 1 k, rowid r, * from "
+                    "CustomTypeValue1 union all select 2, rowid, * from CustomTypeValue2) order by k, r"));
     // A linked row without its norm item makes the database refuse the whole table.
-    const bool linkedRefused = oracle.Rows("select count(*) from NormItemLinked where NormItemID is null") != "0";
+    const bool linkedRefused =
+        oracle.Rows("select count(*) from NormItemLinked where NormItemID is null") != "0";
     EXPECT_EQ(db.Rows("select * from NormItemLinked order by rowid"),
               linkedRefused ? "" : oracle.Rows("select * from NormItemLinked order by rowid"));
     // The ratios of the catalog's records.
-    EXPECT_EQ(db.Rows("select * from Ratio order by RatioID"),
-              oracle.Rows("select * from Ratio where CatalogID in (select CatalogID from RatioCatalog) order by RatioID"));
+    EXPECT_EQ(
+        db.Rows("select * from Ratio order by RatioID"),
+        oracle.Rows(
+            "select * from Ratio where CatalogID in (select CatalogID from RatioCatalog) order by RatioID"));
     // One row per mixture code in use, with the type of its first mixture.
-    EXPECT_EQ(db.Rows("select MixResTypeID, MixResCode from MixResCodeDict order by rowid"),
-              oracle.Rows("select (select b.MixResTypeID from MixRes b where b.MixResCode = a.MixResCode order by "
-                          "b.rowid limit 1), MixResCode from MixRes a where MixResCode is not null group by "
-                          "MixResCode order by min(a.rowid)"));
+    EXPECT_EQ(
+        db.Rows("select MixResTypeID, MixResCode from MixResCodeDict order by rowid"),
+        oracle.Rows("select (select b.MixResTypeID from MixRes b where b.MixResCode = a.MixResCode order by "
+                    "b.rowid limit 1), MixResCode from MixRes a where MixResCode is not null group by "
+                    "MixResCode order by min(a.rowid)"));
     EXPECT_EQ(db.Rows("select count(*) from MixResCodeDict"),
               oracle.Rows("select count(distinct MixResCode) from MixRes"));
     EXPECT_FALSE(db.HasTable("TempTBL"));
 
     // The batch-conversion model, through the engine.
     Ref<IOrmixModel> model = HostEngine()->CreateModel(0, nullptr);
-    HostEngine()->GetModelLoader()->LoadFromFile((e.path().parent_path() / "自定义批量换算.ORMIX").string(), model.get(),
-                                                  0);
-    EXPECT_EQ(DumpModel(model.get()),
-              "BatchConvGroup: " + oracle.Rows("select * from BatchConvGroup") + "\nBatchConvItem: " +
-                  oracle.Rows("select * from BatchConvItem") + "\n");
+    HostEngine()->GetModelLoader()->LoadFromFile((e.path().parent_path() / "自定义批量换算.ORMIX").string(),
+                                                 model.get(), 0);
+    EXPECT_EQ(DumpModel(model.get()), "BatchConvGroup: " + oracle.Rows("select * from BatchConvGroup") +
+                                          "\nBatchConvItem: " + oracle.Rows("select * from BatchConvItem") +
+                                          "\n");
   }
   // The sample's specialties that have a region, among them one without a link-group
   // model and one whose linked rows are refused.

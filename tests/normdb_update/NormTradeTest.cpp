@@ -189,10 +189,27 @@ TEST_F(NormTrade, WholeSpecialtyGoesIntoItsTables) {
                                   {"i-rel.sql", kRelation},
                                   {"j-mix.sql", kMixRes}});
   Build(trade.get());
-  EXPECT_EQ(Dump({"TradeSummaryDict", "BQTradeSummaryDict", "CostFileDict", "CustomTypeDefine", "CumstomTypeValue",
-                  "NormItemInfo", "NormItemLinkGroup", "NormItemLinkVar", "LinkCondition", "NormItemLinkIndex",
-                  "NormItemLinked", "SWC", "SWCDetail", "PrimaryMaterial", "PrimaryMaterialDetail", "RatioCatalog",
-                  "Ratio", "NormItemRelation", "MixResType", "MixRes", "MixResCodeDict"}),
+  EXPECT_EQ(Dump({"TradeSummaryDict",
+                  "BQTradeSummaryDict",
+                  "CostFileDict",
+                  "CustomTypeDefine",
+                  "CumstomTypeValue",
+                  "NormItemInfo",
+                  "NormItemLinkGroup",
+                  "NormItemLinkVar",
+                  "LinkCondition",
+                  "NormItemLinkIndex",
+                  "NormItemLinked",
+                  "SWC",
+                  "SWCDetail",
+                  "PrimaryMaterial",
+                  "PrimaryMaterialDetail",
+                  "RatioCatalog",
+                  "Ratio",
+                  "NormItemRelation",
+                  "MixResType",
+                  "MixRes",
+                  "MixResCodeDict"}),
             // The BQ dictionary's rows follow the specialty's own in TradeSummaryDict.
             "TradeSummaryDict: 1|01|建筑|1;2|02|装饰|2;1|0101|土石方|1\n"
             "BQTradeSummaryDict: 1|0101|土石方|1\n"
@@ -219,9 +236,10 @@ TEST_F(NormTrade, WholeSpecialtyGoesIntoItsTables) {
             "5|2|C20|701|石子|0.9\n"
             // One row per code, with the type of its first mixture.
             "MixResCodeDict: 1|1|C20;2|2|M5\n");
-  EXPECT_EQ(Rows("select sql from sqlite_master where name = 'NormItemInfo'"),
-            "CREATE TABLE NormItemInfo(NormItemID INTEGER primary key,\"Code\" varchar(20),\"Name\" varchar(100),"
-            "\"Content\" TEXT,\"Price\" REAL,\"Extra\" INTEGER)");
+  EXPECT_EQ(
+      Rows("select sql from sqlite_master where name = 'NormItemInfo'"),
+      "CREATE TABLE NormItemInfo(NormItemID INTEGER primary key,\"Code\" varchar(20),\"Name\" varchar(100),"
+      "\"Content\" TEXT,\"Price\" REAL,\"Extra\" INTEGER)");
   EXPECT_FALSE(HasTable("TempTBL"));
   EXPECT_EQ(Rows("pragma integrity_check"), "ok");
   EXPECT_TRUE(DatabaseClosed());
@@ -243,8 +261,10 @@ TEST_F(NormTrade, CustomTypesOfOneKindAndTemplateRowsThatStay) {
 
   // Definitions and ratios the database already holds stay as they are; values are added.
   FreshDatabase();
-  Sql("INSERT INTO CustomTypeDefine VALUES (9, 9, 'X', '模板'); INSERT INTO Ratio VALUES (9, 9, 'X', '模板', 1, '')");
-  Build(Host({{"a.sql", kTypesKind1}, {"b.sql", kTypesKind2}, {"c.sql", kNormItemInfo}, {"d.sql", kRatios}}).get());
+  Sql("INSERT INTO CustomTypeDefine VALUES (9, 9, 'X', '模板'); INSERT INTO Ratio VALUES (9, 9, 'X', '模板', "
+      "1, '')");
+  Build(Host({{"a.sql", kTypesKind1}, {"b.sql", kTypesKind2}, {"c.sql", kNormItemInfo}, {"d.sql", kRatios}})
+            .get());
   EXPECT_EQ(Dump({"CustomTypeDefine", "CumstomTypeValue", "Ratio"}),
             "CustomTypeDefine: 9|9|X|模板\n"
             "CumstomTypeValue: 1|1|1|钢材|1;2|1|2|挖掘机|1;1|2|1|建安费|1\n"
@@ -253,10 +273,12 @@ TEST_F(NormTrade, CustomTypesOfOneKindAndTemplateRowsThatStay) {
 
 TEST_F(NormTrade, LinkIndexFailureIsSwallowedAndTheBuildGoesOn) {
   // No link-group model; the link index's second table fails halfway through its transfer.
-  Build(Host({{"a.sql", kNormItemInfo}, {"b.sql", kLinkIndexFailing}, {"c.sql", kResources}, {"d.sql", kMixRes}})
-            .get());
-  EXPECT_EQ(Dump({"NormItemLinkGroup", "NormItemLinkVar", "LinkCondition", "NormItemLinkIndex", "NormItemLinked",
-                  "SWC", "MixResCodeDict"}),
+  Build(
+      Host(
+          {{"a.sql", kNormItemInfo}, {"b.sql", kLinkIndexFailing}, {"c.sql", kResources}, {"d.sql", kMixRes}})
+          .get());
+  EXPECT_EQ(Dump({"NormItemLinkGroup", "NormItemLinkVar", "LinkCondition", "NormItemLinkIndex",
+                  "NormItemLinked", "SWC", "MixResCodeDict"}),
             "NormItemLinkGroup: \n"
             "NormItemLinkVar: \n"
             "LinkCondition: \n"
@@ -292,7 +314,8 @@ TEST_F(NormTrade, MissingOrEmptyPiecesAreSkipped) {
        "RatioCatalog: \nRatio: \n"},
       {"nothing but the norm-item information",
        {{"a.sql", kNormItemInfo}},
-       "TradeSummaryDict: \nCustomTypeDefine: \nNormItemInfo: 11|1-1|平整场地|工作内容|2.5|1;12|1-2|挖土方|NULL|3.0|0\n"
+       "TradeSummaryDict: \nCustomTypeDefine: \nNormItemInfo: "
+       "11|1-1|平整场地|工作内容|2.5|1;12|1-2|挖土方|NULL|3.0|0\n"
        "SWC: \nNormItemRelation: \n"},
   };
   const std::vector<std::vector<std::string>> tables = {
@@ -329,7 +352,10 @@ TEST_F(NormTrade, FailuresEndTheBuildAndKeepWhatWasWritten) {
   // A database that already holds NormItemInfo: its CREATE TABLE fails and ends the build.
   FreshDatabase();
   Sql("CREATE TABLE NormItemInfo (NormItemID INTEGER PRIMARY KEY)");
-  EXPECT_NE(ErrorOf([&] { Build(Host({{"a.sql", kNormItemInfo}, {"b.sql", kResources}}).get()); }), "no error");
+  EXPECT_NE(ErrorOf([&] {
+              Build(Host({{"a.sql", kNormItemInfo}, {"b.sql", kResources}}).get());
+            }),
+            "no error");
   EXPECT_EQ(Rows("select count(*) from NormItemInfo"), "0");
   EXPECT_EQ(Rows("select count(*) from SWC"), "0");
   EXPECT_TRUE(DatabaseClosed());
