@@ -151,9 +151,9 @@ void TVantorUpdateOperator::UpdateNormTradeDB(const std::string& Dir, INormDBTra
   CheckCreateDir(Dir);
   const std::string db = JoinPath(Dir, NormTradeDBFileName);
   CopyTemplateFile(GetTemplateDir() + NormTradeDBFileName, db);
-  // Hands over to the norm specialty builder (BuildNormTradeDB), then saves the
-  // specialty's batch-conversion model beside the database.
-  // A specialty without a batch-conversion model has nothing to save.
+  BuildNormTradeDB(db, Trade);
+  // The specialty's batch-conversion model goes beside the database; a specialty without
+  // one has nothing to save.
   Application::ProcessMessages();
   Ref<IOrmixModel> model;
   if (Ref<INormDBData> data = Trade->GetData(-1, -1))

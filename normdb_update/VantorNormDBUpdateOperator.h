@@ -159,6 +159,35 @@ class TVantorUpdateOperator {
   void ImportDeltaView(int32_t ResID, TDataOperater* Operater, IOrmixTable* Source, const std::string& TargetName);
   void ImportLMMDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
   void ImportMixResDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
+  // Norm specialty library (VantorNormDBUpdateOperatorNormTrade.cpp): fills the copied
+  // "定额专业数据.mdb" DBFileName from the specialty in eight steps, in this order. A nil
+  // Trade leaves the database as copied. Every step asks the specialty for its data
+  // object anew; a table, model or data sub-object that the host does not give is
+  // skipped. Failures leave the build (the database service freed); only the second
+  // half of the link tables swallows its own.
+  void BuildNormTradeDB(const std::string& DBFileName, INormDBTrade* Trade);
+  // TradeSummaryDict, BQTradeSummaryDict, CostFileDict, then the BQ trade-summary
+  // dictionary once more into TradeSummaryDict (after the specialty's own rows).
+  void ImportDictTables(TDataOperater* Operater, INormDBTrade* Trade);
+  // The definitions of kinds 1 and 2 into CustomTypeDefine with "Type" set to the kind,
+  // both kinds appended, and only while the table held no rows when the step began;
+  // the values of both kinds into CumstomTypeValue.
+  void ImportCustomTypes(TDataOperater* Operater, INormDBTrade* Trade);
+  // Creates NormItemInfo from the host's table (which must be given) and copies it in.
+  void ImportNormItemInfo(TDataOperater* Operater, INormDBTrade* Trade);
+  // The link-group model's NormItemLinkGroup, NormItemLinkVar and LinkCondition; then
+  // the link-index model's NormItemLinkIndex and NormItemLinked, whose failures are
+  // ignored (a temporary table a failed transfer left behind is dropped).
+  void ImportNormItemLinks(TDataOperater* Operater, INormDBTrade* Trade);
+  // SWC, SWCDetail, PrimaryMaterial, PrimaryMaterialDetail.
+  void ImportResourceSubTables(TDataOperater* Operater, INormDBTrade* Trade);
+  // RatioCatalog, then the ratios of every catalog record into Ratio, appended, only
+  // while Ratio held no rows when the step began.
+  void ImportRatios(TDataOperater* Operater, INormDBTrade* Trade);
+  void ImportNormItemRelation(TDataOperater* Operater, INormDBTrade* Trade);
+  // The mixture model's MixResType and MixRes, and its distinct mixture codes into
+  // MixResCodeDict.
+  void ImportMixResTables(TDataOperater* Operater, INormDBTrade* Trade);
 };
 
 // Folder + name, with a '/' in between when the folder lacks one.

@@ -20,9 +20,59 @@ struct TStoreTargets {
   THostNormResourceData* Resource = nullptr;
 };
 
+// Copies every table of Source, with its schema and records, into Target.
+void MergeModel(IOrmixModel* Target, IOrmixModel* Source, const std::string& FileName) {
+  Ref<IOrmixTables> into = Target->GetDatabase(0)->GetTables();
+  Ref<IOrmixTables> from = Source->GetDatabase(0)->GetTables();
+  for (int32_t i = 0; i < from->GetCount(); ++i) {
+    Ref<IOrmixTable> src = from->GetItem(i);
+    if (into->FindTable(src->GetName()))
+      throw Exception(Format("%s: table %s is given twice for one model", FileName, src->GetName()));
+    Ref<IOrmixTable> dst = into->AddTable(src->GetName());
+    dst->SetState(osEditing);
+    Ref<IOrmixFieldSchemas> sf = src->GetSchema()->GetFieldSchemas();
+    Ref<IOrmixFieldSchemas> df = dst->GetSchema()->GetFieldSchemas();
+    for (int32_t j = 0; j < sf->GetCount(); ++j) {
+      Ref<IOrmixFieldSchema> f = sf->GetItem(j);
+      Ref<IOrmixFieldSchema> g = df->Add(f->IsDataField() ? ofkDataField : ofkKeyField);
+      g->SetName(f->GetName());
+      if (f->IsDataField()) {
+        g->SetDataType(f->GetDataType());
+        g->SetSize(f->GetSize());
+        if (!f->GetFormula().empty()) g->SetFormula(f->GetFormula());
+      }
+    }
+    dst->SetState(osReady);
+    dst->CopyFrom(src.get());
+  }
+}
+
+// The store a directive's key names (an "Item." or "Resource." prefix: that sub-object's)
+// and the key without the prefix; nil when the data object has no such sub-object.
+THostStore* StoreFor(const TStoreTargets& T, std::string& Key) {
+  if (Key.rfind("Item.", 0) == 0 || Key.rfind("Resource.", 0) == 0) {
+    const bool item = Key[0] == 'I';
+    Key = Key.substr(Key.find('.') + 1);
+    return item ? (T.Item ? &T.Item->Store : nullptr) : (T.Resource ? &T.Resource->Store : nullptr);
+  }
+  return T.Own;
+}
+
+// Several files may give one model key: their tables make up that one model.
 void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& T) {
   for (const auto& file : Files) {
-    Ref<IOrmixTables> tables = file.Model->GetDatabase(0)->GetTables();
+    Ref<IOrmixModel> model = file.Model;
+    for (const auto& d : file.Directives) {
+      const auto w = SplitDirective(d, 3);
+      std::string key = w[1];
+      THostStore* store = w[0] == "model" ? StoreFor(T, key) : nullptr;
+      if (store && store->Model(key)) {
+        model = store->Model(key);
+        MergeModel(model.get(), file.Model.get(), file.FileName);
+        break;
+      }
+    }
+    Ref<IOrmixTables> tables = model->GetDatabase(0)->GetTables();
     auto table = [&](const std::string& Name) {
       Ref<IOrmixTable> t = tables->FindTable(Name);
       if (!t) throw Exception(Format("%s: no table %s", file.FileName, Name));
@@ -32,13 +82,9 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
       auto fail = [&](const char* why) { throw Exception(Format("%s: \"%s\": %s", file.FileName, d, why)); };
       const auto w = SplitDirective(d, 3);
       std::string key = w[1];
-      THostStore* store = T.Own;
-      if (key.rfind("Item.", 0) == 0 || key.rfind("Resource.", 0) == 0) {
-        const bool item = key[0] == 'I';
-        store = item ? (T.Item ? &T.Item->Store : nullptr) : (T.Resource ? &T.Resource->Store : nullptr);
-        key = key.substr(key.find('.') + 1);
-        if (!store) fail("this data object has no such sub-object");
-      }
+      THostStore* store = StoreFor(T, key);
+      if (!store && w[0] != "export" && w[0] != "pricemodel" && w[0] != "formula")
+        fail("this data object has no such sub-object");
       if (w[0] == "table") {
         store->Tables[key] = table(w[2]);
       } else if (w[0] == "view") {
@@ -46,7 +92,7 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
         table(w[2])->CreateView(w[3], v, 0, 0);
         store->Views[key] = v;
       } else if (w[0] == "model") {
-        store->Models[key] = file.Model;
+        store->Models[key] = model;
       } else if (w[0] == "export") {
         if (!T.Item) fail("exports belong to a norm specialty");
         if (w[1] == "Item")
@@ -59,7 +105,7 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
           fail("unknown export list (Item, ItemEx or Resource)");
       } else if (w[0] == "pricemodel") {
         if (!T.Item) fail("price models belong to a norm specialty");
-        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back(file.Model);
+        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back(model);
       } else if (w[0] != "formula") {
         fail("unknown directive");
       }

@@ -11,7 +11,8 @@
 // Directives, one a line, "-- host: " in front inside an SQL file:
 //   table KEY TABLE            the store's table KEY is TABLE of the model
 //   view KEY TABLE [FILTER]    the store's view KEY: TABLE's records matching FILTER
-//   model KEY                  the store's model KEY is the whole model
+//   model KEY                  the store's model KEY is the whole model; files that give one
+//                              key make up one model together
 //   export LIST TABLE          TABLE is handed over by the export LIST (Item, ItemEx, Resource)
 //   pricemodel ID              the model is one of price file ID's models
 //   formula TABLE FIELD TYPE EXPR  a calculated field of TABLE with data type TYPE

@@ -85,6 +85,9 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
             "INSERT INTO Resource VALUES(1, 'RGFBC'), (2, 'CLFBC'), (3, 'RGFBC');\n");
   tmp.Write("tables/norm/库/专业/b.sql", "-- host: model Item.ItemModel.12\n-- host: pricemodel 5\n"
                                          "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\n");
+  tmp.Write("tables/norm/库/专业/c.sql", "-- host: model Item.ItemModel.12\n-- host: table Item.NormItemTable Extra\n"
+                                         "CREATE TABLE Extra(ID INTEGER PRIMARY KEY, V REAL);\n"
+                                         "INSERT INTO Extra VALUES(4, 0.5);\n");
   tmp.Write("tables/norm/库/专业/pricefile.5/p.sql",
             "-- host: table PriceFileTable PriceFile\nCREATE TABLE PriceFile(ID INTEGER PRIMARY KEY);\n");
   tmp.Write("bq/清单/guides/指引/g.sql", "-- host: table IndexDBInfoTable IndexDBInfo\n"
@@ -116,7 +119,14 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
   data->GetResourceData()->ExportTables(&handed, [&](IOrmixTable*, void*) { ++handed; });
   data->GetNormItemData()->ExportTables(&handed, [&](IOrmixTable*, void*) { ++handed; });
   EXPECT_EQ(handed, 2);
-  EXPECT_TRUE(data->GetNormItemData()->GetItemModel(12, 1));
+  // Two files giving one model key make up one model.
+  Ref<IOrmixModel> item = data->GetNormItemData()->GetItemModel(12, 1);
+  ASSERT_TRUE(item);
+  Ref<IOrmixTables> itemTables = item->GetDatabase(0)->GetTables();
+  EXPECT_EQ(itemTables->GetCount(), 2);
+  EXPECT_TRUE(itemTables->FindTable("NormItem"));
+  EXPECT_EQ(data->GetNormItemData()->GetNormItemTable(), itemTables->FindTable("Extra"));
+  EXPECT_EQ(itemTables->FindTable("Extra")->GetRecord(0)->GetID(), 4);
   int prices = 0;
   data->GetNormItemData()->ExportPriceModels(&prices, 5, [&](IOrmixModel*, void*, int32_t id, INormDBTrade*) {
     prices += id;

@@ -1,0 +1,14 @@
+-- Link-group model of 北京市建设工程预算定额(2012) / 房屋建筑与装饰工程.
+-- host: model LinkGroupModel
+
+CREATE TABLE NormItemLinkGroup (GroupID INTEGER PRIMARY KEY, NormItemID INTEGER, GroupName VARCHAR(100), Remark VARCHAR(255));
+INSERT INTO NormItemLinkGroup VALUES (1, 1001, '平整场地联动', NULL);
+INSERT INTO NormItemLinkGroup VALUES (2, 1002, '挖一般土方联动', '按厚度');
+CREATE TABLE NormItemLinkVar (VarID INTEGER PRIMARY KEY, GroupID INTEGER, VarName VARCHAR(50), VarCaption VARCHAR(100), DefaultValue VARCHAR(50));
+INSERT INTO NormItemLinkVar VALUES (1, 1, 'H', '厚度(mm)', '100');
+INSERT INTO NormItemLinkVar VALUES (2, 2, 'D', '深度(m)', '2');
+INSERT INTO NormItemLinkVar VALUES (3, 2, 'K', '土壤类别', '三类土');
+CREATE TABLE LinkCondition (ConditionID INTEGER PRIMARY KEY, GroupID INTEGER, Condition VARCHAR(255), LinkNormItemID INTEGER, Usage DOUBLE);
+INSERT INTO LinkCondition VALUES (1, 1, 'H > 100', 1003, 1.0);
+INSERT INTO LinkCondition VALUES (2, 2, 'D > 2', 1003, 0.5);
+INSERT INTO LinkCondition VALUES (3, 2, 'K = ''四类土''', 1001, 1.2);

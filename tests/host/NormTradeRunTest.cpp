@@ -1,0 +1,207 @@
+// The norm specialty databases of the main run on the sample data, checked against the
+// sample's own SQL files read into SQLite as the oracle: every database opens, passes the
+// integrity check and holds the rows its tables take from the host; the batch-conversion
+// model beside it loads through the engine.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HostTables.h"
+#include "TestTempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TDb {
+  sqlite3* H = nullptr;
+  explicit TDb(const std::string& Path, int Flags = SQLITE_OPEN_READONLY) {
+    sqlite3_open_v2(Path.c_str(), &H, Flags, nullptr);
+  }
+  ~TDb() { sqlite3_close(H); }
+  TDb(const TDb&) = delete;
+  TDb& operator=(const TDb&) = delete;
+
+  // The rows as "a|b;c|d" (NULL for null), or the error.
+  std::string Rows(const std::string& Query) const {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(H, Query.c_str(), -1, &s, nullptr) != SQLITE_OK)
+      return std::string("error: ") + sqlite3_errmsg(H) + " in " + Query;
+    std::string out;
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      if (!out.empty()) out += ';';
+      for (int i = 0; i < sqlite3_column_count(s); ++i) {
+        if (i) out += '|';
+        const unsigned char* t = sqlite3_column_text(s, i);
+        out += t ? reinterpret_cast<const char*>(t) : "NULL";
+      }
+    }
+    sqlite3_finalize(s);
+    return out;
+  }
+  bool HasTable(const std::string& Name) const {
+    return Rows("select count(*) from sqlite_master where type = 'table' and name = '" + Name + "'") == "1";
+  }
+  // The column list of a table, "[a],[b]".
+  std::string Columns(const std::string& Table) const {
+    return Rows("select group_concat('[' || name || ']', ',') from pragma_table_info('" + Table + "')");
+  }
+};
+
+// The sample specialty's normtrade-*.sql files in one in-memory database.
+std::string LoadOracle(TDb& Oracle, const fs::path& Folder) {
+  std::vector<fs::path> files;
+  for (auto& e : fs::directory_iterator(Folder))
+    if (e.path().filename().string().rfind("normtrade-", 0) == 0 && e.path().extension() == ".sql")
+      files.push_back(e.path());
+  for (auto& f : files) {
+    char* err = nullptr;
+    if (sqlite3_exec(Oracle.H, ReadFileText(f).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string m = err ? err : "?";
+      sqlite3_free(err);
+      return f.string() + ": " + m;
+    }
+  }
+  return "";
+}
+
+class NormTradeRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path bin = NORMDB_BIN_DIR;
+    for (auto& e : fs::directory_iterator(bin)) {
+      const std::string name = e.path().filename().string();
+      if (name == "normdb-host" || name.rfind("lib", 0) == 0) fs::copy(e.path(), Tmp / name);
+    }
+    fs::copy(bin / "Template", Tmp / "Template");
+    Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
+  }
+
+  int Run(const std::string& Args, std::string& Out) {
+    const std::string cmd =
+        "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
+    int status = pclose(p);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  TTempDir Tmp;
+};
+
+// The engine tables of a model as "table: a|b;c|d" lines, every field by name.
+std::string DumpModel(IOrmixModel* Model) {
+  std::string out;
+  Ref<IOrmixTables> tables = Model->GetDatabase(0)->GetTables();
+  for (int32_t t = 0; t < tables->GetCount(); ++t) {
+    Ref<IOrmixTable> table = tables->GetItem(t);
+    Ref<IOrmixFieldSchemas> fields = table->GetSchema()->GetFieldSchemas();
+    out += table->GetName() + ": ";
+    for (int32_t r = 0; r < table->GetRecordCount(); ++r) {
+      if (r) out += ';';
+      for (int32_t f = 0; f < fields->GetCount(); ++f)
+        out += (f ? "|" : "") + table->GetRecord(r)->GetAsString(fields->GetItem(f)->GetName());
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+TEST_F(NormTradeRun, SpecialtyDatabasesHoldTheHostsRows) {
+  std::string out;
+  ASSERT_EQ(Run("--run all", out), 0) << out;
+
+  std::set<std::string> specialties;
+  int databases = 0;
+  for (auto& e : fs::recursive_directory_iterator(Tmp / "release")) {
+    if (e.path().filename() != "定额专业数据.mdb") continue;
+    ++databases;
+    const std::string trade = e.path().parent_path().filename().string();
+    const std::string lib = e.path().parent_path().parent_path().filename().string();
+    specialties.insert(lib + "/" + trade);
+    SCOPED_TRACE(e.path().string());
+
+    TDb db(e.path().string());
+    ASSERT_EQ(db.Rows("pragma integrity_check"), "ok");
+    TDb oracle(":memory:", SQLITE_OPEN_READWRITE);
+    const fs::path sample = fs::path(NORMDB_SAMPLE_DIR) / "tables/norm" / lib / trade;
+    ASSERT_EQ(LoadOracle(oracle, sample), "");
+
+    // Tables that take the host's table of the same name whole (or nothing when the host
+    // has none), compared over the release table's columns.
+    for (const char* t :
+         {"BQTradeSummaryDict", "CostFileDict", "NormItemInfo", "NormItemLinkGroup", "NormItemLinkVar",
+          "LinkCondition", "NormItemLinkIndex", "SWC", "SWCDetail", "PrimaryMaterial",
+          "PrimaryMaterialDetail", "RatioCatalog", "NormItemRelation", "MixResType", "MixRes"}) {
+      SCOPED_TRACE(t);
+      const std::string cols = db.Columns(t);
+      ASSERT_FALSE(cols.empty());
+      const std::string expected =
+          oracle.HasTable(t) ? oracle.Rows("select " + cols + " from [" + std::string(t) + "] order by rowid")
+                             : "";
+      EXPECT_EQ(db.Rows("select " + cols + " from [" + std::string(t) + "] order by rowid"), expected);
+    }
+    EXPECT_NE(db.Rows("select count(*) from NormItemInfo"), "0");
+
+    // Both trade-summary dictionaries, the specialty's own first.
+    EXPECT_EQ(
+        db.Rows("select ID, Code, Name, SortNo from TradeSummaryDict order by rowid"),
+        oracle.Rows(
+            "select ID, Code, Name, SortNo from (select 0 k, rowid r, * from TradeSummaryDict union all "
+            "select 1, rowid, * from BQTradeSummaryDict) order by k, r"));
+    // The definitions of both kinds with their kind in Type; the values of both kinds.
+    EXPECT_EQ(db.Rows("select Type, TypeID, TypeCode, TypeName from CustomTypeDefine order by rowid"),
+              oracle.Rows(
+                  "select k, TypeID, TypeCode, TypeName from (select 1 k, rowid r, * from CustomTypeDefine1 "
+                  "union all select 2, rowid, * from CustomTypeDefine2) order by k, r"));
+    EXPECT_NE(db.Rows("select count(distinct Type) from CustomTypeDefine"), "1");
+    EXPECT_EQ(
+        db.Rows("select ValueID, Type, TypeID, Value, SortNo from CumstomTypeValue order by rowid"),
+        oracle.Rows("select ValueID, Type, TypeID, Value, SortNo from (select 1 k, rowid r, * from "
+                    "CustomTypeValue1 union all select 2, rowid, * from CustomTypeValue2) order by k, r"));
+    // A linked row without its norm item makes the database refuse the whole table.
+    const bool linkedRefused =
+        oracle.Rows("select count(*) from NormItemLinked where NormItemID is null") != "0";
+    EXPECT_EQ(db.Rows("select * from NormItemLinked order by rowid"),
+              linkedRefused ? "" : oracle.Rows("select * from NormItemLinked order by rowid"));
+    // The ratios of the catalog's records.
+    EXPECT_EQ(
+        db.Rows("select * from Ratio order by RatioID"),
+        oracle.Rows(
+            "select * from Ratio where CatalogID in (select CatalogID from RatioCatalog) order by RatioID"));
+    // One row per mixture code in use, with the type of its first mixture.
+    EXPECT_EQ(
+        db.Rows("select MixResTypeID, MixResCode from MixResCodeDict order by rowid"),
+        oracle.Rows("select (select b.MixResTypeID from MixRes b where b.MixResCode = a.MixResCode order by "
+                    "b.rowid limit 1), MixResCode from MixRes a where MixResCode is not null group by "
+                    "MixResCode order by min(a.rowid)"));
+    EXPECT_EQ(db.Rows("select count(*) from MixResCodeDict"),
+              oracle.Rows("select count(distinct MixResCode) from MixRes"));
+    EXPECT_FALSE(db.HasTable("TempTBL"));
+
+    // The batch-conversion model, through the engine.
+    Ref<IOrmixModel> model = HostEngine()->CreateModel(0, nullptr);
+    HostEngine()->GetModelLoader()->LoadFromFile((e.path().parent_path() / "自定义批量换算.ORMIX").string(),
+                                                 model.get(), 0);
+    EXPECT_EQ(DumpModel(model.get()), "BatchConvGroup: " + oracle.Rows("select * from BatchConvGroup") +
+                                          "\nBatchConvItem: " + oracle.Rows("select * from BatchConvItem") +
+                                          "\n");
+  }
+  // The sample's specialties that have a region, among them one without a link-group
+  // model and one whose linked rows are refused.
+  EXPECT_GE(specialties.size(), 6u);
+  EXPECT_TRUE(specialties.count("北京市建设工程预算定额(2012)/通用安装工程"));
+  EXPECT_TRUE(specialties.count("重庆市建设工程计价定额(2018)/市政工程"));
+  EXPECT_GE(databases, 7);
+}
+
+}  // namespace
