@@ -40,8 +40,14 @@ PRIMARY = ["钢筋 HPB300", "钢筋 HRB400", "型钢", "钢管", "铸铁管"]
 EQUIPMENT = ["离心水泵", "配电箱", "风机", "变压器"]
 UNITS = {1: "工日", 2: "t", 3: "台班", 4: "t", 5: "台"}
 FEES = [("RGFBC", "人工费调整", 1), ("CLFBC", "材料费调整", 2), ("JXFBC", "机械费调整", 3), ("GLFY", "管理费", 2)]
-SECTIONS = ["土石方工程", "砌筑工程", "混凝土及钢筋混凝土工程", "屋面及防水工程", "装饰工程", "安装工程",
-            "管道工程", "道路工程", "桥涵工程", "轨道工程"]
+# Chapters of a specialty, by a word of its name.
+SECTIONS = {
+    "建筑": ["土石方工程", "砌筑工程", "混凝土及钢筋混凝土工程", "屋面及防水工程", "楼地面装饰工程", "墙柱面装饰工程"],
+    "安装": ["机械设备安装工程", "电气设备安装工程", "给排水、采暖、燃气工程", "通风空调工程", "消防工程"],
+    "市政": ["土石方工程", "道路工程", "桥涵工程", "管网工程", "隧道工程"],
+    "轨道": ["路基工程", "轨道工程", "通信信号工程", "供电工程"],
+    "": ["土石方工程", "砌筑工程", "混凝土工程", "安装工程", "拆除工程"],
+}
 WORKS = ["挖土", "运土", "回填", "砌筑", "浇捣", "养护", "安装", "调试", "铺设", "清理"]
 
 
@@ -129,10 +135,11 @@ class Specialty:
 
     def make_items(self, n, details):
         r = self.r
-        nsec = max(1, min(len(SECTIONS), n // 4 + 1))
+        names = next(v for k, v in SECTIONS.items() if k in self.trade)
+        nsec = max(1, min(len(names), n // 4 + 1))
         self.sections = [(1, 0, 1, "01", self.trade, 1)]
         for s in range(nsec):
-            self.sections.append((s + 2, 1, 1, "01-%02d" % (s + 1), SECTIONS[(s + sum(map(ord, self.trade))) % len(SECTIONS)],
+            self.sections.append((s + 2, 1, 1, "01-%02d" % (s + 1), names[s],
                                   s + 1))
         self.items, self.lmm, self.composite = [], [], []
         lid = 0

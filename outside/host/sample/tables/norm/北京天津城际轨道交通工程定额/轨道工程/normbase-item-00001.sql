@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.1
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '轨道工程 砌筑', 'm3', '10m3', 306.11),
-  (2, 2, '01-01-2', '轨道工程 浇捣', 'm3', '10m3', 6502.14),
-  (3, 2, '01-01-3', '轨道工程 浇捣', 'm3', '10m3', 2074.83);
+  (1, 2, '01-01-1', '路基工程 砌筑', 'm3', '10m3', 306.11),
+  (2, 2, '01-01-2', '路基工程 浇捣', 'm3', '10m3', 6502.14),
+  (3, 2, '01-01-3', '路基工程 浇捣', 'm3', '10m3', 2074.83);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (5, 1, '10005', '普工', NULL, '工日', 1, 138.07, 0.0146, 0.0255),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.2
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (2, 2, '01-01-2', '轨道工程 浇捣', 'm3', '10m3', 6502.14);
+  (2, 2, '01-01-2', '路基工程 浇捣', 'm3', '10m3', 6502.14);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (12, 4, '40012', '钢管', NULL, 't', 4, 3028.82, 0.0029, 0.026),

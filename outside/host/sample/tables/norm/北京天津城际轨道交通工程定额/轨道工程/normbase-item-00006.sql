@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.6
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (6, 3, '01-02-6', '土石方工程 砌筑', 'm3', '10m3', 4906.43);
+  (6, 3, '01-02-6', '轨道工程 砌筑', 'm3', '10m3', 4906.43);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (13, 5, '50013', '风机', NULL, '台', 5, 3755.4, 0.0016, 0.0209),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.7
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (7, 3, '01-02-7', '土石方工程 清理', 'm3', '10m3', 8061.57);
+  (7, 3, '01-02-7', '轨道工程 清理', 'm3', '10m3', 8061.57);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (17, 2, '20017', '汽油', NULL, 't', 2, 282.86, 0.038, 0.0173),

@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 4, '01-03-8', '砌筑工程 回填', 'm3', '10m3', 1544.76),
-  (9, 4, '01-03-9', '砌筑工程 运土', 'm3', '10m3', 2756.68),
-  (10, 4, '01-03-10', '砌筑工程 回填', 'm3', '10m3', 3926.39);
+  (8, 3, '01-02-8', '轨道工程 回填', 'm3', '10m3', 1544.76),
+  (9, 3, '01-02-9', '轨道工程 运土', 'm3', '10m3', 2756.68),
+  (10, 3, '01-02-10', '轨道工程 回填', 'm3', '10m3', 3926.39);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.12
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (12, 5, '01-04-12', '混凝土及钢筋混凝土工程 浇捣', 'm3', '10m3', 6233.88);
+  (12, 4, '01-03-12', '通信信号工程 浇捣', 'm3', '10m3', 6233.88);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (9, 3, '30009', '混凝土搅拌机 500L', NULL, '台班', 3, 1143.85, 0.0252, 0.0228),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.14
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (14, 5, '01-04-14', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 3638.81);
+  (14, 4, '01-03-14', '通信信号工程 挖土', 'm3', '10m3', 3638.81);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (5, 1, '10005', '普工', NULL, '工日', 1, 138.07, 0.0146, 0.0255),

@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.15
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (15, 6, '01-05-15', '屋面及防水工程 安装', 'm3', '10m3', 4768.57),
-  (16, 6, '01-05-16', '屋面及防水工程 运土', 'm3', '10m3', 7062.51),
-  (17, 6, '01-05-17', '屋面及防水工程 挖土', 'm3', '10m3', 4228.23);
+  (15, 4, '01-03-15', '通信信号工程 安装', 'm3', '10m3', 4768.57),
+  (16, 5, '01-04-16', '供电工程 运土', 'm3', '10m3', 7062.51),
+  (17, 5, '01-04-17', '供电工程 挖土', 'm3', '10m3', 4228.23);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (1, 1, 'RGFBC', '人工费调整', NULL, '元', 1, 1.0, 0.0, 0.0),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.16
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (16, 6, '01-05-16', '屋面及防水工程 运土', 'm3', '10m3', 7062.51);
+  (16, 5, '01-04-16', '供电工程 运土', 'm3', '10m3', 7062.51);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (27, 1, '10027', '普工', NULL, '工日', 1, 100.85, 0.0209, 0.0097),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.19
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (19, 7, '01-06-19', '装饰工程 养护', 'm3', '10m3', 1164.18);
+  (19, 5, '01-04-19', '供电工程 养护', 'm3', '10m3', 1164.18);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (6, 1, '10006', '技工', NULL, '工日', 1, 155.12, 0.0215, 0.0116),

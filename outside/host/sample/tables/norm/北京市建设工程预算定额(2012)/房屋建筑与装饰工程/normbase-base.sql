@@ -24,9 +24,9 @@ INSERT INTO Trade VALUES
 CREATE TABLE Section(SectionID INTEGER PRIMARY KEY, ParentID INTEGER, TradeID INTEGER, Code VARCHAR(20), Name VARCHAR(100), SortNo INTEGER);
 INSERT INTO Section VALUES
   (1, 0, 1, '01', '房屋建筑与装饰工程', 1),
-  (2, 1, 1, '01-01', '管道工程', 1),
-  (3, 1, 1, '01-02', '道路工程', 2),
-  (4, 1, 1, '01-03', '桥涵工程', 3);
+  (2, 1, 1, '01-01', '土石方工程', 1),
+  (3, 1, 1, '01-02', '砌筑工程', 2),
+  (4, 1, 1, '01-03', '混凝土及钢筋混凝土工程', 3);
 CREATE TABLE ResCatalog(ResCatalogID INTEGER PRIMARY KEY, ParentID INTEGER, Code VARCHAR(20), Name VARCHAR(50), ResType SMALLINT);
 INSERT INTO ResCatalog VALUES
   (1, 0, '01', '人工', 1),
@@ -68,16 +68,16 @@ INSERT INTO Resource VALUES
   (30, 5, '50030', '变压器', NULL, '台', 5, 7291.79, 0.0018, 0.0004);
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '管道工程 铺设', 'm3', '10m3', 4764.14),
-  (2, 2, '01-01-2', '管道工程 运土', 'm3', '10m3', 5682.88),
-  (3, 2, '01-01-3', '管道工程 养护', 'm3', '10m3', 5411.76),
-  (4, 2, '01-01-4', '管道工程 浇捣', 'm3', '10m3', 1456.99),
-  (5, 3, '01-02-5', '道路工程 挖土', 'm3', '10m3', 7517.5),
-  (6, 3, '01-02-6', '道路工程 砌筑', 'm3', '10m3', 2467.04),
-  (7, 3, '01-02-7', '道路工程 挖土', 'm3', '10m3', 5991.68),
-  (8, 4, '01-03-8', '桥涵工程 挖土', 'm3', '10m3', 4250.76),
-  (9, 4, '01-03-9', '桥涵工程 挖土', 'm3', '10m3', 8375.56),
-  (10, 4, '01-03-10', '桥涵工程 回填', 'm3', '10m3', 3125.12);
+  (1, 2, '01-01-1', '土石方工程 铺设', 'm3', '10m3', 4764.14),
+  (2, 2, '01-01-2', '土石方工程 运土', 'm3', '10m3', 5682.88),
+  (3, 2, '01-01-3', '土石方工程 养护', 'm3', '10m3', 5411.76),
+  (4, 2, '01-01-4', '土石方工程 浇捣', 'm3', '10m3', 1456.99),
+  (5, 3, '01-02-5', '砌筑工程 挖土', 'm3', '10m3', 7517.5),
+  (6, 3, '01-02-6', '砌筑工程 砌筑', 'm3', '10m3', 2467.04),
+  (7, 3, '01-02-7', '砌筑工程 挖土', 'm3', '10m3', 5991.68),
+  (8, 4, '01-03-8', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 4250.76),
+  (9, 4, '01-03-9', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 8375.56),
+  (10, 4, '01-03-10', '混凝土及钢筋混凝土工程 回填', 'm3', '10m3', 3125.12);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
   (1, 1, 6, 1, 4.6542, 1),
@@ -130,9 +130,9 @@ INSERT INTO CompositeNormItemDetail VALUES
   (4, 10, 8, 2.834);
 CREATE TABLE WorkScope(WorkScopeID INTEGER PRIMARY KEY, SectionID INTEGER, Content MEMO);
 INSERT INTO WorkScope VALUES
-  (1, 2, '管道工程：回填、养护、清理场地'),
-  (2, 3, '道路工程：砌筑、安装、清理场地'),
-  (3, 4, '桥涵工程：浇捣、调试、清理场地');
+  (1, 2, '土石方工程：回填、养护、清理场地'),
+  (2, 3, '砌筑工程：砌筑、安装、清理场地'),
+  (3, 4, '混凝土及钢筋混凝土工程：浇捣、调试、清理场地');
 CREATE TABLE Annotation(AnnotationID INTEGER PRIMARY KEY, SectionID INTEGER, Content MEMO);
 INSERT INTO Annotation VALUES
   (1, 2, '本章定额不包括场外运输，发生时另行计算。');

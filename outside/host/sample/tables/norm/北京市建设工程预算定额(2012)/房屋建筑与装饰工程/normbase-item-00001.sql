@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.1
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '管道工程 铺设', 'm3', '10m3', 4764.14),
-  (2, 2, '01-01-2', '管道工程 运土', 'm3', '10m3', 5682.88),
-  (3, 2, '01-01-3', '管道工程 养护', 'm3', '10m3', 5411.76);
+  (1, 2, '01-01-1', '土石方工程 铺设', 'm3', '10m3', 4764.14),
+  (2, 2, '01-01-2', '土石方工程 运土', 'm3', '10m3', 5682.88),
+  (3, 2, '01-01-3', '土石方工程 养护', 'm3', '10m3', 5411.76);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (2, 2, 'CLFBC', '材料费调整', NULL, '元', 2, 1.0, 0.0, 0.0),

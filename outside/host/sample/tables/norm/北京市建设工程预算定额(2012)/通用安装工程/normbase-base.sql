@@ -24,10 +24,10 @@ INSERT INTO Trade VALUES
 CREATE TABLE Section(SectionID INTEGER PRIMARY KEY, ParentID INTEGER, TradeID INTEGER, Code VARCHAR(20), Name VARCHAR(100), SortNo INTEGER);
 INSERT INTO Section VALUES
   (1, 0, 1, '01', '通用安装工程', 1),
-  (2, 1, 1, '01-01', '桥涵工程', 1),
-  (3, 1, 1, '01-02', '轨道工程', 2),
-  (4, 1, 1, '01-03', '土石方工程', 3),
-  (5, 1, 1, '01-04', '砌筑工程', 4);
+  (2, 1, 1, '01-01', '机械设备安装工程', 1),
+  (3, 1, 1, '01-02', '电气设备安装工程', 2),
+  (4, 1, 1, '01-03', '给排水、采暖、燃气工程', 3),
+  (5, 1, 1, '01-04', '通风空调工程', 4);
 CREATE TABLE ResCatalog(ResCatalogID INTEGER PRIMARY KEY, ParentID INTEGER, Code VARCHAR(20), Name VARCHAR(50), ResType SMALLINT);
 INSERT INTO ResCatalog VALUES
   (1, 0, '01', '人工', 1),
@@ -72,18 +72,18 @@ INSERT INTO Resource VALUES
   (33, 4, '40033', '钢筋 HPB300', NULL, 't', 4, 3448.04, 0.0017, 0.0268);
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '桥涵工程 挖土', 'm3', '10m3', 7684.44),
-  (2, 2, '01-01-2', '桥涵工程 安装', 'm3', '10m3', 7533.44),
-  (3, 2, '01-01-3', '桥涵工程 安装', 'm3', '10m3', 1329.01),
-  (4, 3, '01-02-4', '轨道工程 调试', 'm3', '10m3', 2645.61),
-  (5, 3, '01-02-5', '轨道工程 调试', 'm3', '10m3', 968.06),
-  (6, 3, '01-02-6', '轨道工程 铺设', 'm3', '10m3', 4638.07),
-  (7, 4, '01-03-7', '土石方工程 铺设', 'm3', '10m3', 1223.57),
-  (8, 4, '01-03-8', '土石方工程 浇捣', 'm3', '10m3', 1736.89),
-  (9, 4, '01-03-9', '土石方工程 运土', 'm3', '10m3', 5168.23),
-  (10, 5, '01-04-10', '砌筑工程 安装', 'm3', '10m3', 2290.01),
-  (11, 5, '01-04-11', '砌筑工程 浇捣', 'm3', '10m3', 2720.38),
-  (12, 5, '01-04-12', '砌筑工程 砌筑', 'm3', '10m3', 4064.9);
+  (1, 2, '01-01-1', '机械设备安装工程 挖土', 'm3', '10m3', 7684.44),
+  (2, 2, '01-01-2', '机械设备安装工程 安装', 'm3', '10m3', 7533.44),
+  (3, 2, '01-01-3', '机械设备安装工程 安装', 'm3', '10m3', 1329.01),
+  (4, 3, '01-02-4', '电气设备安装工程 调试', 'm3', '10m3', 2645.61),
+  (5, 3, '01-02-5', '电气设备安装工程 调试', 'm3', '10m3', 968.06),
+  (6, 3, '01-02-6', '电气设备安装工程 铺设', 'm3', '10m3', 4638.07),
+  (7, 4, '01-03-7', '给排水、采暖、燃气工程 铺设', 'm3', '10m3', 1223.57),
+  (8, 4, '01-03-8', '给排水、采暖、燃气工程 浇捣', 'm3', '10m3', 1736.89),
+  (9, 4, '01-03-9', '给排水、采暖、燃气工程 运土', 'm3', '10m3', 5168.23),
+  (10, 5, '01-04-10', '通风空调工程 安装', 'm3', '10m3', 2290.01),
+  (11, 5, '01-04-11', '通风空调工程 浇捣', 'm3', '10m3', 2720.38),
+  (12, 5, '01-04-12', '通风空调工程 砌筑', 'm3', '10m3', 4064.9);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
   (1, 1, 6, 1, 4.6364, 1),
@@ -146,10 +146,10 @@ INSERT INTO CompositeNormItemDetail VALUES
   (4, 10, 8, 0.472);
 CREATE TABLE WorkScope(WorkScopeID INTEGER PRIMARY KEY, SectionID INTEGER, Content MEMO);
 INSERT INTO WorkScope VALUES
-  (1, 2, '桥涵工程：回填、养护、清理场地'),
-  (2, 3, '轨道工程：砌筑、安装、清理场地'),
-  (3, 4, '土石方工程：浇捣、调试、清理场地'),
-  (4, 5, '砌筑工程：养护、铺设、清理场地');
+  (1, 2, '机械设备安装工程：回填、养护、清理场地'),
+  (2, 3, '电气设备安装工程：砌筑、安装、清理场地'),
+  (3, 4, '给排水、采暖、燃气工程：浇捣、调试、清理场地'),
+  (4, 5, '通风空调工程：养护、铺设、清理场地');
 CREATE TABLE Annotation(AnnotationID INTEGER PRIMARY KEY, SectionID INTEGER, Content MEMO);
 INSERT INTO Annotation VALUES
   (1, 2, '本章定额不包括场外运输，发生时另行计算。');

@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.1
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '桥涵工程 挖土', 'm3', '10m3', 7684.44),
-  (2, 2, '01-01-2', '桥涵工程 安装', 'm3', '10m3', 7533.44),
-  (3, 2, '01-01-3', '桥涵工程 安装', 'm3', '10m3', 1329.01);
+  (1, 2, '01-01-1', '机械设备安装工程 挖土', 'm3', '10m3', 7684.44),
+  (2, 2, '01-01-2', '机械设备安装工程 安装', 'm3', '10m3', 7533.44),
+  (3, 2, '01-01-3', '机械设备安装工程 安装', 'm3', '10m3', 1329.01);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),

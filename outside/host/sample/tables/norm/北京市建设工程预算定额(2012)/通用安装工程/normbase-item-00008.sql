@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 4, '01-03-8', '土石方工程 浇捣', 'm3', '10m3', 1736.89),
-  (9, 4, '01-03-9', '土石方工程 运土', 'm3', '10m3', 5168.23),
-  (10, 5, '01-04-10', '砌筑工程 安装', 'm3', '10m3', 2290.01);
+  (8, 4, '01-03-8', '给排水、采暖、燃气工程 浇捣', 'm3', '10m3', 1736.89),
+  (9, 4, '01-03-9', '给排水、采暖、燃气工程 运土', 'm3', '10m3', 5168.23),
+  (10, 5, '01-04-10', '通风空调工程 安装', 'm3', '10m3', 2290.01);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (1, 1, 'RGFBC', '人工费调整', NULL, '元', 1, 1.0, 0.0, 0.0),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.10
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (10, 5, '01-04-10', '砌筑工程 安装', 'm3', '10m3', 2290.01);
+  (10, 5, '01-04-10', '通风空调工程 安装', 'm3', '10m3', 2290.01);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (5, 1, '10005', '技工', NULL, '工日', 1, 170.84, 0.0301, 0.0275),

@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.1
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '桥涵工程 铺设', 'm3', '10m3', 3388.58),
-  (2, 2, '01-01-2', '桥涵工程 安装', 'm3', '10m3', 6448.57),
-  (3, 2, '01-01-3', '桥涵工程 调试', 'm3', '10m3', 6297.65);
+  (1, 2, '01-01-1', '土石方工程 铺设', 'm3', '10m3', 3388.58),
+  (2, 2, '01-01-2', '土石方工程 安装', 'm3', '10m3', 6448.57),
+  (3, 2, '01-01-3', '土石方工程 调试', 'm3', '10m3', 6297.65);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (1, 1, 'RGFBC', '人工费调整', NULL, '元', 1, 1.0, 0.0, 0.0),

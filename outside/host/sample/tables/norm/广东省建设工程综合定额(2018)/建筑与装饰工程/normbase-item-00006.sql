@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.6
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (6, 3, '01-02-6', '轨道工程 运土', 'm3', '10m3', 1012.28);
+  (6, 3, '01-02-6', '砌筑工程 运土', 'm3', '10m3', 1012.28);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (23, 2, '20023', '铁钉', NULL, 't', 2, 592.18, 0.0389, 0.0089),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.7
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (7, 3, '01-02-7', '轨道工程 养护', 'm3', '10m3', 7349.42);
+  (7, 3, '01-02-7', '砌筑工程 养护', 'm3', '10m3', 7349.42);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (12, 4, '40012', '铸铁管', NULL, 't', 4, 3040.01, 0.031, 0.0114),

@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 4, '01-03-8', '土石方工程 挖土', 'm3', '10m3', 1018.23),
-  (9, 4, '01-03-9', '土石方工程 浇捣', 'm3', '10m3', 8425.75),
-  (10, 4, '01-03-10', '土石方工程 养护', 'm3', '10m3', 4102.4);
+  (8, 4, '01-03-8', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 1018.23),
+  (9, 4, '01-03-9', '混凝土及钢筋混凝土工程 浇捣', 'm3', '10m3', 8425.75),
+  (10, 4, '01-03-10', '混凝土及钢筋混凝土工程 养护', 'm3', '10m3', 4102.4);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (2, 2, 'CLFBC', '材料费调整', NULL, '元', 2, 1.0, 0.0, 0.0),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.9
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (9, 4, '01-03-9', '土石方工程 浇捣', 'm3', '10m3', 8425.75);
+  (9, 4, '01-03-9', '混凝土及钢筋混凝土工程 浇捣', 'm3', '10m3', 8425.75);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),

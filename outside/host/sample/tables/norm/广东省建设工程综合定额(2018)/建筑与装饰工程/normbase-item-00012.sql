@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.12
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (12, 5, '01-04-12', '砌筑工程 调试', 'm3', '10m3', 5820.25);
+  (12, 5, '01-04-12', '屋面及防水工程 调试', 'm3', '10m3', 5820.25);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (10, 3, '30010', '灰浆搅拌机 200L', NULL, '台班', 3, 800.12, 0.0126, 0.003),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.2
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (2, 2, '01-01-2', '桥涵工程 养护', 'm3', '10m3', 8632.49);
+  (2, 2, '01-01-2', '土石方工程 养护', 'm3', '10m3', 8632.49);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (8, 2, '20008', '电焊条', NULL, 't', 2, 193.73, 0.0233, 0.0161),

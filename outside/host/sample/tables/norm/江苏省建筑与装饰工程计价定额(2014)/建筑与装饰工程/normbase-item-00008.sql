@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 3, '01-02-8', '轨道工程 运土', 'm3', '10m3', 8847.94),
-  (9, 4, '01-03-9', '土石方工程 挖土', 'm3', '10m3', 5777.54),
-  (10, 4, '01-03-10', '土石方工程 铺设', 'm3', '10m3', 1186.65);
+  (8, 3, '01-02-8', '砌筑工程 运土', 'm3', '10m3', 8847.94),
+  (9, 4, '01-03-9', '混凝土及钢筋混凝土工程 挖土', 'm3', '10m3', 5777.54),
+  (10, 4, '01-03-10', '混凝土及钢筋混凝土工程 铺设', 'm3', '10m3', 1186.65);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (5, 3, 'JXFBC', '机械费调整(二)', NULL, '元', 3, 1.0, 0.0, 0.0),

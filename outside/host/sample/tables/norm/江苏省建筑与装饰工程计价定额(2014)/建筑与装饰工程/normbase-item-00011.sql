@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.11
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (11, 4, '01-03-11', '土石方工程 养护', 'm3', '10m3', 7661.99);
+  (11, 4, '01-03-11', '混凝土及钢筋混凝土工程 养护', 'm3', '10m3', 7661.99);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (17, 3, '30017', '交流弧焊机 32kVA', NULL, '台班', 3, 369.79, 0.0043, 0.0063),

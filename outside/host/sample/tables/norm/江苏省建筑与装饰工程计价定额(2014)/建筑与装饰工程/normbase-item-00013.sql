@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.13
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (13, 5, '01-04-13', '砌筑工程 挖土', 'm3', '10m3', 4345.51);
+  (13, 5, '01-04-13', '屋面及防水工程 挖土', 'm3', '10m3', 4345.51);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (18, 2, '20018', '铁钉', NULL, 't', 2, 412.87, 0.0353, 0.0153),

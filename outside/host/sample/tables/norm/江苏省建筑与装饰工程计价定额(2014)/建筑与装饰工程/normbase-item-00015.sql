@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.15
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (15, 5, '01-04-15', '砌筑工程 回填', 'm3', '10m3', 5069.93),
-  (16, 6, '01-05-16', '混凝土及钢筋混凝土工程 浇捣', 'm3', '10m3', 8233.47),
-  (17, 6, '01-05-17', '混凝土及钢筋混凝土工程 养护', 'm3', '10m3', 1607.8);
+  (15, 5, '01-04-15', '屋面及防水工程 回填', 'm3', '10m3', 5069.93),
+  (16, 6, '01-05-16', '楼地面装饰工程 浇捣', 'm3', '10m3', 8233.47),
+  (17, 6, '01-05-17', '楼地面装饰工程 养护', 'm3', '10m3', 1607.8);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (6, 1, '10006', '综合工日', NULL, '工日', 1, 167.19, 0.0403, 0.0005),

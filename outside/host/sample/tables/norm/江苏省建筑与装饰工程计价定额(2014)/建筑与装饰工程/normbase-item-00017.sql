@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.17
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (17, 6, '01-05-17', '混凝土及钢筋混凝土工程 养护', 'm3', '10m3', 1607.8);
+  (17, 6, '01-05-17', '楼地面装饰工程 养护', 'm3', '10m3', 1607.8);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (7, 1, '10007', '技工', NULL, '工日', 1, 90.49, 0.003, 0.0061),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.18
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (18, 6, '01-05-18', '混凝土及钢筋混凝土工程 铺设', 'm3', '10m3', 4841.98);
+  (18, 6, '01-05-18', '楼地面装饰工程 铺设', 'm3', '10m3', 4841.98);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (23, 1, '10023', '普工', NULL, '工日', 1, 81.21, 0.0184, 0.0244),

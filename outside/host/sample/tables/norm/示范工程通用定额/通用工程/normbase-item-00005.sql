@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.5
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (5, 3, '01-02-5', '屋面及防水工程 清理', 'm3', '10m3', 5296.05);
+  (5, 2, '01-01-5', '土石方工程 清理', 'm3', '10m3', 5296.05);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (5, 1, '10005', '高级技工', NULL, '工日', 1, 81.68, 0.0402, 0.0056),

@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.7
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (7, 3, '01-02-7', '屋面及防水工程 砌筑', 'm3', '10m3', 5191.78);
+  (7, 3, '01-02-7', '砌筑工程 砌筑', 'm3', '10m3', 5191.78);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (13, 5, '50013', '离心水泵', NULL, '台', 5, 4795.23, 0.0455, 0.0004),

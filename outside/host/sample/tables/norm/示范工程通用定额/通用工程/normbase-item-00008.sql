@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 3, '01-02-8', '屋面及防水工程 养护', 'm3', '10m3', 7343.68),
-  (9, 4, '01-03-9', '装饰工程 砌筑', 'm3', '10m3', 8518.07),
-  (10, 4, '01-03-10', '装饰工程 浇捣', 'm3', '10m3', 939.97);
+  (8, 3, '01-02-8', '砌筑工程 养护', 'm3', '10m3', 7343.68),
+  (9, 3, '01-02-9', '砌筑工程 砌筑', 'm3', '10m3', 8518.07),
+  (10, 4, '01-03-10', '混凝土工程 浇捣', 'm3', '10m3', 939.97);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (6, 1, '10006', '高级技工', NULL, '工日', 1, 116.39, 0.0139, 0.0145),

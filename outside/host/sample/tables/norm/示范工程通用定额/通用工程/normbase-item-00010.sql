@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.10
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (10, 4, '01-03-10', '装饰工程 浇捣', 'm3', '10m3', 939.97);
+  (10, 4, '01-03-10', '混凝土工程 浇捣', 'm3', '10m3', 939.97);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),

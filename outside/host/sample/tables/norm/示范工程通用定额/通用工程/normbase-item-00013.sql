@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.13
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (13, 5, '01-04-13', '安装工程 回填', 'm3', '10m3', 1741.52);
+  (13, 4, '01-03-13', '混凝土工程 回填', 'm3', '10m3', 1741.52);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (18, 1, '10018', '普工', NULL, '工日', 1, 133.54, 0.0277, 0.0183),

@@ -2,8 +2,8 @@
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
   (15, 5, '01-04-15', '安装工程 调试', 'm3', '10m3', 2052.11),
-  (16, 6, '01-05-16', '管道工程 浇捣', 'm3', '10m3', 1206.96),
-  (17, 6, '01-05-17', '管道工程 运土', 'm3', '10m3', 4398.67);
+  (16, 5, '01-04-16', '安装工程 浇捣', 'm3', '10m3', 1206.96),
+  (17, 5, '01-04-17', '安装工程 运土', 'm3', '10m3', 4398.67);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (10, 3, '30010', '灰浆搅拌机 200L', NULL, '台班', 3, 1421.99, 0.0409, 0.0188),

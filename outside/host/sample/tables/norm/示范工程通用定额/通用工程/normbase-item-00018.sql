@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.18
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (18, 6, '01-05-18', '管道工程 养护', 'm3', '10m3', 6446.38);
+  (18, 5, '01-04-18', '安装工程 养护', 'm3', '10m3', 6446.38);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),

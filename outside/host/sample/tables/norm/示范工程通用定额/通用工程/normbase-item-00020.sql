@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.20
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (20, 7, '01-06-20', '道路工程 铺设', 'm3', '10m3', 6174.26);
+  (20, 6, '01-05-20', '拆除工程 铺设', 'm3', '10m3', 6174.26);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (17, 1, '10017', '技工', NULL, '工日', 1, 145.93, 0.0061, 0.0292),

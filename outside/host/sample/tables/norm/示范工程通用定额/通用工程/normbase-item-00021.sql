@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.21
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (21, 7, '01-06-21', '道路工程 挖土', 'm3', '10m3', 4534.07);
+  (21, 6, '01-05-21', '拆除工程 挖土', 'm3', '10m3', 4534.07);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (9, 3, '30009', '塔式起重机 6t', NULL, '台班', 3, 357.16, 0.0122, 0.0096),

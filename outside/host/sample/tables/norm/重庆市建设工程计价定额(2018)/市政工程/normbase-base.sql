@@ -24,10 +24,10 @@ INSERT INTO Trade VALUES
 CREATE TABLE Section(SectionID INTEGER PRIMARY KEY, ParentID INTEGER, TradeID INTEGER, Code VARCHAR(20), Name VARCHAR(100), SortNo INTEGER);
 INSERT INTO Section VALUES
   (1, 0, 1, '01', '市政工程', 1),
-  (2, 1, 1, '01-01', '安装工程', 1),
-  (3, 1, 1, '01-02', '管道工程', 2),
-  (4, 1, 1, '01-03', '道路工程', 3),
-  (5, 1, 1, '01-04', '桥涵工程', 4);
+  (2, 1, 1, '01-01', '土石方工程', 1),
+  (3, 1, 1, '01-02', '道路工程', 2),
+  (4, 1, 1, '01-03', '桥涵工程', 3),
+  (5, 1, 1, '01-04', '管网工程', 4);
 CREATE TABLE ResCatalog(ResCatalogID INTEGER PRIMARY KEY, ParentID INTEGER, Code VARCHAR(20), Name VARCHAR(50), ResType SMALLINT);
 INSERT INTO ResCatalog VALUES
   (1, 0, '01', '人工', 1),
@@ -75,20 +75,20 @@ INSERT INTO Resource VALUES
   (36, 2, '20036', '水泥 42.5', NULL, 't', 2, 494.98, 0.0096, 0.0115);
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (1, 2, '01-01-1', '安装工程 调试', 'm3', '10m3', 3187.31),
-  (2, 2, '01-01-2', '安装工程 安装', 'm3', '10m3', 8455.65),
-  (3, 2, '01-01-3', '安装工程 安装', 'm3', '10m3', 4215.01),
-  (4, 2, '01-01-4', '安装工程 砌筑', 'm3', '10m3', 7259.78),
-  (5, 3, '01-02-5', '管道工程 调试', 'm3', '10m3', 7031.83),
-  (6, 3, '01-02-6', '管道工程 砌筑', 'm3', '10m3', 6529.0),
-  (7, 3, '01-02-7', '管道工程 运土', 'm3', '10m3', 586.64),
-  (8, 4, '01-03-8', '道路工程 浇捣', 'm3', '10m3', 2168.45),
-  (9, 4, '01-03-9', '道路工程 浇捣', 'm3', '10m3', 7791.66),
-  (10, 4, '01-03-10', '道路工程 安装', 'm3', '10m3', 8832.95),
-  (11, 4, '01-03-11', '道路工程 回填', 'm3', '10m3', 3437.36),
-  (12, 5, '01-04-12', '桥涵工程 安装', 'm3', '10m3', 4107.27),
-  (13, 5, '01-04-13', '桥涵工程 铺设', 'm3', '10m3', 4380.43),
-  (14, 5, '01-04-14', '桥涵工程 砌筑', 'm3', '10m3', 8476.74);
+  (1, 2, '01-01-1', '土石方工程 调试', 'm3', '10m3', 3187.31),
+  (2, 2, '01-01-2', '土石方工程 安装', 'm3', '10m3', 8455.65),
+  (3, 2, '01-01-3', '土石方工程 安装', 'm3', '10m3', 4215.01),
+  (4, 2, '01-01-4', '土石方工程 砌筑', 'm3', '10m3', 7259.78),
+  (5, 3, '01-02-5', '道路工程 调试', 'm3', '10m3', 7031.83),
+  (6, 3, '01-02-6', '道路工程 砌筑', 'm3', '10m3', 6529.0),
+  (7, 3, '01-02-7', '道路工程 运土', 'm3', '10m3', 586.64),
+  (8, 4, '01-03-8', '桥涵工程 浇捣', 'm3', '10m3', 2168.45),
+  (9, 4, '01-03-9', '桥涵工程 浇捣', 'm3', '10m3', 7791.66),
+  (10, 4, '01-03-10', '桥涵工程 安装', 'm3', '10m3', 8832.95),
+  (11, 4, '01-03-11', '桥涵工程 回填', 'm3', '10m3', 3437.36),
+  (12, 5, '01-04-12', '管网工程 安装', 'm3', '10m3', 4107.27),
+  (13, 5, '01-04-13', '管网工程 铺设', 'm3', '10m3', 4380.43),
+  (14, 5, '01-04-14', '管网工程 砌筑', 'm3', '10m3', 8476.74);
 CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
 INSERT INTO LMMDetail VALUES
   (1, 1, 29, 1, 17.9258, 1),
@@ -161,10 +161,10 @@ INSERT INTO CompositeNormItemDetail VALUES
   (4, 10, 8, 2.997);
 CREATE TABLE WorkScope(WorkScopeID INTEGER PRIMARY KEY, SectionID INTEGER, Content MEMO);
 INSERT INTO WorkScope VALUES
-  (1, 2, '安装工程：回填、养护、清理场地'),
-  (2, 3, '管道工程：砌筑、安装、清理场地'),
-  (3, 4, '道路工程：浇捣、调试、清理场地'),
-  (4, 5, '桥涵工程：养护、铺设、清理场地');
+  (1, 2, '土石方工程：回填、养护、清理场地'),
+  (2, 3, '道路工程：砌筑、安装、清理场地'),
+  (3, 4, '桥涵工程：浇捣、调试、清理场地'),
+  (4, 5, '管网工程：养护、铺设、清理场地');
 CREATE TABLE Annotation(AnnotationID INTEGER PRIMARY KEY, SectionID INTEGER, Content MEMO);
 INSERT INTO Annotation VALUES
   (1, 2, '本章定额不包括场外运输，发生时另行计算。');

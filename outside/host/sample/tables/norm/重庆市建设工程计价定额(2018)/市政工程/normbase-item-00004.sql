@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.4
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (4, 2, '01-01-4', '安装工程 砌筑', 'm3', '10m3', 7259.78);
+  (4, 2, '01-01-4', '土石方工程 砌筑', 'm3', '10m3', 7259.78);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (5, 1, '10005', '技工', NULL, '工日', 1, 147.63, 0.0146, 0.0129),

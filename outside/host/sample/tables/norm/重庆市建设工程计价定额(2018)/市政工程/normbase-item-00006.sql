@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.6
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (6, 3, '01-02-6', '管道工程 砌筑', 'm3', '10m3', 6529.0);
+  (6, 3, '01-02-6', '道路工程 砌筑', 'm3', '10m3', 6529.0);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (12, 4, '40012', '钢筋 HRB400', NULL, 't', 4, 4829.99, 0.0267, 0.0292),

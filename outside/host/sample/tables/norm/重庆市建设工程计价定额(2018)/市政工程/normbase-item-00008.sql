@@ -1,9 +1,9 @@
 -- host: model Item.ItemModel.8
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (8, 4, '01-03-8', '道路工程 浇捣', 'm3', '10m3', 2168.45),
-  (9, 4, '01-03-9', '道路工程 浇捣', 'm3', '10m3', 7791.66),
-  (10, 4, '01-03-10', '道路工程 安装', 'm3', '10m3', 8832.95);
+  (8, 4, '01-03-8', '桥涵工程 浇捣', 'm3', '10m3', 2168.45),
+  (9, 4, '01-03-9', '桥涵工程 浇捣', 'm3', '10m3', 7791.66),
+  (10, 4, '01-03-10', '桥涵工程 安装', 'm3', '10m3', 8832.95);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (2, 2, 'CLFBC', '材料费调整', NULL, '元', 2, 1.0, 0.0, 0.0),

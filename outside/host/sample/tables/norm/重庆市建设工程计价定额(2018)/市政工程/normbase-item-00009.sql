@@ -1,7 +1,7 @@
 -- host: model Item.ItemModel.9
 CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
 INSERT INTO NormItem VALUES
-  (9, 4, '01-03-9', '道路工程 浇捣', 'm3', '10m3', 7791.66);
+  (9, 4, '01-03-9', '桥涵工程 浇捣', 'm3', '10m3', 7791.66);
 CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
 INSERT INTO Resource VALUES
   (16, 2, '20016', '油漆', NULL, 't', 2, 160.44, 0.0343, 0.025),

@@ -1,11 +1,11 @@
 -- host: model StandardConvModel
 CREATE TABLE StandardConv(StandardConvID INTEGER PRIMARY KEY, NormItemID INTEGER, Code VARCHAR(20), Description VARCHAR(200), ConvType SMALLINT, Expression VARCHAR(200));
 INSERT INTO StandardConv VALUES
-  (1, 1, 'H1', '安装工程 调试 换算', 2, 'Usage * 1.1'),
-  (2, 2, 'H2', '安装工程 安装 换算', 1, 'Usage * 1.2'),
-  (3, 3, 'H3', '安装工程 安装 换算', 2, 'Usage * 1.3'),
-  (4, 4, 'H4', '安装工程 砌筑 换算', 1, 'Usage * 1.4'),
-  (5, 5, 'H5', '管道工程 调试 换算', 2, 'Usage * 1.5');
+  (1, 1, 'H1', '土石方工程 调试 换算', 2, 'Usage * 1.1'),
+  (2, 2, 'H2', '土石方工程 安装 换算', 1, 'Usage * 1.2'),
+  (3, 3, 'H3', '土石方工程 安装 换算', 2, 'Usage * 1.3'),
+  (4, 4, 'H4', '土石方工程 砌筑 换算', 1, 'Usage * 1.4'),
+  (5, 5, 'H5', '道路工程 调试 换算', 2, 'Usage * 1.5');
 CREATE TABLE StandardConvDetail(StandardConvDetailID INTEGER PRIMARY KEY, StandardConvID INTEGER, ResID INTEGER, Usage REAL);
 INSERT INTO StandardConvDetail VALUES
   (1, 1, 36, 1.25),
