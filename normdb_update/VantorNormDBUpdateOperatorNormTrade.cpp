@@ -7,13 +7,10 @@
 #include "SysUtils.h"
 #include "VantorDBService.h"
 #include "VantorModelUtils.h"
+#include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateOperator.h"
 
 namespace {
-
-const char* const sConnectionString =
-    "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=%s;Mode=Share Deny Read|Share Deny "
-    "Write;Extended Properties=\"\"";
 
 const char* const sTradeSummaryDict = "TradeSummaryDict";
 const char* const sBQTradeSummaryDict = "BQTradeSummaryDict";
@@ -80,7 +77,7 @@ void AppendViewRecords(IOrmixView* View, TDataOperater* Operater, const std::str
 }  // namespace
 
 void TVantorUpdateOperator::BuildNormTradeDB(const std::string& DBFileName, INormDBTrade* Trade) {
-  auto operater = std::make_unique<TDataOperater>(Format(sConnectionString, DBFileName));
+  auto operater = std::make_unique<TDataOperater>(Format(VantorConsts::SConnectionString, DBFileName));
   Application::ProcessMessages();
   if (!Trade) return;
   Ref<INormDBTrade> keep(Trade);
