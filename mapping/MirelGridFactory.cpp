@@ -10,17 +10,16 @@
 #include "MirelXMLUtils.h"
 #include "UnitInit.h"
 
-// The registries live on the heap and are never destroyed, only emptied: the unit's
-// finalisation runs when the library unloads, which may be after the library's static
-// objects are gone.
+// The registries are first used by the unit's initialisation, so they outlive its
+// finalisation.
 TMapRuleClasses& FieldRuleClasses() {
-  static TMapRuleClasses* classes = new TMapRuleClasses;
-  return *classes;
+  static TMapRuleClasses classes;
+  return classes;
 }
 
 TMapRuleClasses& RecordRuleClasses() {
-  static TMapRuleClasses* classes = new TMapRuleClasses;
-  return *classes;
+  static TMapRuleClasses classes;
+  return classes;
 }
 
 namespace {
