@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "MirelGridFactory.h"
 
 #include <strings.h>
@@ -8,8 +10,6 @@
 #include "MirelRecordRules.h"
 #include "MirelRuleAttrs.h"
 #include "MirelXMLUtils.h"
-#include <utility>
-
 #include "UnitInit.h"
 
 // The registries are plain pointers to heap objects, so no exit handler destroys them: the
