@@ -1,10 +1,9 @@
-#include <utility>
-
 #include "MirelGridFactory.h"
 
 #include <strings.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "MirelFieldRules.h"
 #include "MirelRecordRules.h"
