@@ -19,6 +19,7 @@
 #include "MirelFileUtils.h"
 #include "SysUtils.h"
 #include "VantorDBService.h"
+#include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateOperator.h"
 
 namespace fs = std::filesystem;
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kData = fs::temp_directory_path() / "normbase-bench-data";
-const char* const kConnection =
-    "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=%s;Mode=Share Deny Read|Share Deny "
-    "Write;Extended Properties=\"\"";
 
 Ref<INormDBTrade> LoadSpecialty() {
   const fs::path folder = kData / "tables/norm/基准定额/基准专业";
@@ -78,7 +76,7 @@ void BM_BuildNormBaseDB(benchmark::State& State) {
     fs::copy_file(work / "Template/定额基础数据.mdb", db);
     State.ResumeTiming();
     // The steps of BuildNormBaseDB in its order, each timed.
-    TDataOperater operater(Format(kConnection, db.string()));
+    TDataOperater operater(Format(VantorConsts::SConnectionString, db.string()));
     for (size_t i = 0; i < std::size(steps); ++i) {
       const auto t0 = std::chrono::steady_clock::now();
       (op.*steps[i].Run)(&operater, trade.get());

@@ -7,13 +7,10 @@
 #include "SysUtils.h"
 #include "VantorDBService.h"
 #include "VantorModelUtils.h"
+#include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateOperator.h"
 
 namespace {
-
-const char* const sConnectionString =
-    "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=%s;Mode=Share Deny Read|Share Deny "
-    "Write;Extended Properties=\"\"";
 
 const char* const sResRateSQL =
     "INSERT INTO ResRate (ResID,BudgetRate,SupplyRate) select ResID,BudgetRate,SupplyRate from Resource";
@@ -24,7 +21,7 @@ bool HasRecords(IOrmixTable* Table) { return Table && Table->GetRecordCount() > 
 }  // namespace
 
 void TVantorUpdateOperator::BuildNormBaseDB(const std::string& DBFileName, INormDBTrade* Trade) {
-  auto operater = std::make_unique<TDataOperater>(Format(sConnectionString, DBFileName));
+  auto operater = std::make_unique<TDataOperater>(Format(VantorConsts::SConnectionString, DBFileName));
   if (!Trade) return;
   Ref<INormDBTrade> keep(Trade);
   Application::ProcessMessages();
