@@ -144,7 +144,7 @@ void LoadTables(THostContextService& Service) {
         const std::string name = e.path().filename().string();
         if (!e.is_directory() || name.rfind("pricefile.", 0) != 0) continue;
         const int32_t id = std::atoi(name.c_str() + 10);
-        Ref<THostNormDBData> data(new THostNormDBData(trade->GetName()));
+        Ref<THostNormDBData> data(new THostNormDBData(trade->Data().GetName()));
         LoadNormData(engine.get(), e.path().string(), *data);
         trade->PriceFileData[id] = data;
       }
@@ -239,7 +239,8 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       service->NormDBs->Items.push_back(lastNorm.get());
     } else if (key == "trade") {
       if (!lastNorm) fail("a specialty needs a norm library before it");
-      lastNorm->Trades.push_back(new THostNormDBTrade(name, dir + "tables/norm/" + lastNorm->GetName() + "/" + name));
+      lastNorm->Trades.push_back(new THostNormDBTrade(name, dir + "tables/norm/" + lastNorm->GetName() + "/" + name,
+                                                     lastNorm->GetName() + " " + name));
     } else {
       fail("unknown entry (bq, guide, norm or trade)");
     }

@@ -177,8 +177,12 @@ class THostNormDBData
 
 class THostNormDBTrade : public TInterfacedObject<INormDBTrade> {
  public:
-  THostNormDBTrade(std::string Name, std::string TableFolder)
-      : FName(std::move(Name)), FTableFolder(std::move(TableFolder)), FData(new THostNormDBData(FName)) {}
+  // DataName names the specialty's data object (the library's name and the specialty's,
+  // as the host shows them); empty: the specialty's name.
+  THostNormDBTrade(std::string Name, std::string TableFolder, const std::string& DataName = "")
+      : FName(std::move(Name)),
+        FTableFolder(std::move(TableFolder)),
+        FData(new THostNormDBData(DataName.empty() ? FName : DataName)) {}
   // -1: the specialty's own data; a price file's identifier: that price file's data, the
   // specialty's own when the host keeps none apart for it.
   Ref<INormDBData> GetData(int32_t PriceFileID, int32_t Reserved) override;

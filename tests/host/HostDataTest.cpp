@@ -34,7 +34,7 @@ TEST(HostData, LoadsTheSampleInManifestOrder) {
     // The same answers every time; every specialty has a batch-conversion model.
     Ref<INormDBData> data = bj->GetTrade(0)->GetData(-1, -1);
     EXPECT_EQ(data, bj->GetTrade(0)->GetData(-1, -1));
-    EXPECT_EQ(data->GetName(), "房屋建筑与装饰工程");
+    EXPECT_EQ(data->GetName(), "北京市建设工程预算定额(2012) 房屋建筑与装饰工程");
     EXPECT_NE(data->GetBatchConvData()->GetBatchConvModel(), nullptr);
   }
   EXPECT_EQ(TInterfacedBase::LiveCount(), live);

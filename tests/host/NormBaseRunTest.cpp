@@ -147,7 +147,7 @@ TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
     // NormItem and NormItemRate: one row per norm item, the rates as the sums say.
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.NormItem"), host.Value("SELECT count(*) FROM NormItem"));
     EXPECT_NE(host.Value("SELECT count(*) FROM NormItem"), "0");
-    EXPECT_EQ(host.Value(RateMismatches(trade.find("江苏") != std::string::npos)), "0");
+    EXPECT_EQ(host.Value(RateMismatches((lib + trade).find("江苏") != std::string::npos)), "0");
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.NormItemRate"), host.Value("SELECT count(*) FROM NormItem"));
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.NormItemRate a JOIN r.NormItem b USING(NormItemID) WHERE "
                          "a.NormLaborRate = b.NormLaborRate AND a.NormMaterialRate = b.NormMaterialRate AND "
