@@ -9,40 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "HostRunFixture.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class HostRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const fs::path bin = NORMDB_BIN_DIR;
-    for (auto& e : fs::directory_iterator(bin)) {
-      const std::string name = e.path().filename().string();
-      if (name == "normdb-host" || name.rfind("lib", 0) == 0) fs::copy(e.path(), Tmp / name);
-    }
-    fs::copy(bin / "Template", Tmp / "Template");
-    Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
-  }
-
-  // Runs the host with Args; its exit code, with its output in Out.
-  int Run(const std::string& Args, std::string& Out) {
-    const std::string cmd = "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " +
-                            Args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  fs::path R(const std::string& Sub) const { return Tmp / "release" / Sub; }
-  TTempDir Tmp;
-};
+class HostRun : public THostRunFixture {};
 
 TEST_F(HostRun, BuildAllOnTheSampleData) {
   Tmp.Write("release/stale.txt");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "HostRunFixture.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
@@ -63,30 +64,7 @@ std::string AsDatabase(const fs::path& Sql, const fs::path& Db) {
   return db.Exec(ReadFileText(Sql));
 }
 
-class NormBaseRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const fs::path bin = NORMDB_BIN_DIR;
-    for (auto& e : fs::directory_iterator(bin)) {
-      const std::string name = e.path().filename().string();
-      if (name == "normdb-host" || name.rfind("lib", 0) == 0) fs::copy(e.path(), Tmp / name);
-    }
-    fs::copy(bin / "Template", Tmp / "Template");
-    Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
-  }
-  int Run(std::string& Out) {
-    const std::string cmd =
-        "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' --run all 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  TTempDir Tmp;
-};
+class NormBaseRun : public THostRunFixture {};
 
 // The rate of kind K (1 labour ... 5 equipment) of norm item I computed from the host's
 // NormItem, LMMDetail and Resource; Composite adds the sub-items weighted by Usage.
@@ -119,7 +97,7 @@ std::string DeltaRows(const std::string& Source, const std::string& Resources, c
 
 TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
   std::string out;
-  ASSERT_EQ(Run(out), 0) << out;
+  ASSERT_EQ(Run("--run all", out), 0) << out;
   ASSERT_NE(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
 
   const std::string lmmColumns = "NormItemID || '|' || ResID || '|' || CostTypeID || '|' || Usage";

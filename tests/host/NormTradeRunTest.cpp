@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "HostTables.h"
+#include "HostRunFixture.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
@@ -71,32 +72,7 @@ std::string LoadOracle(TDb& Oracle, const fs::path& Folder) {
   return "";
 }
 
-class NormTradeRun : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const fs::path bin = NORMDB_BIN_DIR;
-    for (auto& e : fs::directory_iterator(bin)) {
-      const std::string name = e.path().filename().string();
-      if (name == "normdb-host" || name.rfind("lib", 0) == 0) fs::copy(e.path(), Tmp / name);
-    }
-    fs::copy(bin / "Template", Tmp / "Template");
-    Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
-  }
-
-  int Run(const std::string& Args, std::string& Out) {
-    const std::string cmd =
-        "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  TTempDir Tmp;
-};
+class NormTradeRun : public THostRunFixture {};
 
 // The engine tables of a model as "table: a|b;c|d" lines, every field by name.
 std::string DumpModel(IOrmixModel* Model) {

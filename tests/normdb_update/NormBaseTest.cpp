@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "SqlRows.h"
 #include "HostData.h"
 #include "MirelFileUtils.h"
 #include "OrmixEngineUtils.h"
@@ -193,38 +194,9 @@ class NormBase : public ::testing::Test {
     return f;
   }
 
-  void Sql(const std::string& Text) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DbPath.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    int rc = sqlite3_exec(db, Text.c_str(), nullptr, nullptr, &err);
-    std::string msg = err ? err : "";
-    sqlite3_free(err);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << msg;
-  }
+  void Sql(const std::string& Text) { ASSERT_EQ(SqlExec(DbPath, Text), ""); }
   // The rows of a query as "a|b;c|d" (NULL for null).
-  std::string Rows(const std::string& Query) {
-    sqlite3* db = nullptr;
-    sqlite3_open(DbPath.c_str(), &db);
-    std::string out;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, Query.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-      out = std::string("error: ") + sqlite3_errmsg(db);
-    } else {
-      while (sqlite3_step(s) == SQLITE_ROW) {
-        if (!out.empty()) out += ';';
-        for (int i = 0; i < sqlite3_column_count(s); ++i) {
-          if (i) out += '|';
-          const unsigned char* t = sqlite3_column_text(s, i);
-          out += t ? reinterpret_cast<const char*>(t) : "NULL";
-        }
-      }
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return out;
-  }
+  std::string Rows(const std::string& Query) { return SqlRows(DbPath, Query); }
   std::string Tables(const std::string& Like) {
     return Rows("select group_concat(name, ',') from (select name from sqlite_master where type='table' and name "
                 "like '" + Like + "' order by name)");

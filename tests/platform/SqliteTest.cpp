@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "SqlRows.h"
 #include "AccessSql.h"
 #include "BiffWriter.h"
 #include "SqliteDataSet.h"
@@ -32,27 +33,7 @@ void MakeDb(const std::string& Path, const char* Sql = nullptr) {
 }
 
 // The rows of a query as text, "a|b;c|d", read through a separate plain connection.
-std::string Rows(const std::string& Path, const std::string& Sql) {
-  sqlite3* db = nullptr;
-  sqlite3_open(Path.c_str(), &db);
-  std::string out;
-  sqlite3_stmt* s = nullptr;
-  if (sqlite3_prepare_v2(db, Sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
-    out = std::string("error: ") + sqlite3_errmsg(db);
-  } else {
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      if (!out.empty()) out += ';';
-      for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        if (i) out += '|';
-        const unsigned char* t = sqlite3_column_text(s, i);
-        out += t ? reinterpret_cast<const char*>(t) : "NULL";
-      }
-    }
-  }
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return out;
-}
+std::string Rows(const std::string& Path, const std::string& Sql) { return SqlRows(Path, Sql); }
 
 std::string ErrorOf(const std::function<void()>& f) {
   try {
