@@ -14,6 +14,7 @@
 
 #include "HostTables.h"
 #include "HostRunFixture.h"
+#include "SqlRows.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
@@ -31,20 +32,8 @@ struct TDb {
 
   // The rows as "a|b;c|d" (NULL for null), or the error.
   std::string Rows(const std::string& Query) const {
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(H, Query.c_str(), -1, &s, nullptr) != SQLITE_OK)
-      return std::string("error: ") + sqlite3_errmsg(H) + " in " + Query;
-    std::string out;
-    while (sqlite3_step(s) == SQLITE_ROW) {
-      if (!out.empty()) out += ';';
-      for (int i = 0; i < sqlite3_column_count(s); ++i) {
-        if (i) out += '|';
-        const unsigned char* t = sqlite3_column_text(s, i);
-        out += t ? reinterpret_cast<const char*>(t) : "NULL";
-      }
-    }
-    sqlite3_finalize(s);
-    return out;
+    std::string r = SqlRows(H, Query);
+    return r.rfind("error: ", 0) == 0 ? r + " in " + Query : r;
   }
   bool HasTable(const std::string& Name) const {
     return Rows("select count(*) from sqlite_master where type = 'table' and name = '" + Name + "'") == "1";
