@@ -6,9 +6,9 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
@@ -93,7 +93,8 @@ std::vector<TKindView> KindViews(const fs::path& Folder, const std::string& Key)
 }
 
 // The oracle's query for Columns of the rows of Views, kind by kind in table order, with
-// the kind first when WithKind; the filters are SQL as the sample writes them.
+// the kind first when WithKind, each view's filter applied when Filtered (the sample
+// writes its filters as SQL would).
 std::string KindRowsQuery(const std::vector<TKindView>& Views, const std::string& Columns, bool WithKind,
                           bool Filtered) {
   std::string parts;
