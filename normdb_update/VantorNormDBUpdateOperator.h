@@ -169,9 +169,10 @@ class TVantorUpdateOperator {
   // TradeSummaryDict, BQTradeSummaryDict, CostFileDict, then the BQ trade-summary
   // dictionary once more into TradeSummaryDict (after the specialty's own rows).
   void ImportDictTables(TDataOperater* Operater, INormDBTrade* Trade);
-  // The definitions of kinds 1 and 2 into CustomTypeDefine with "Type" set to the kind,
-  // both kinds appended, and only while the table held no rows when the step began;
-  // the values of both kinds into CumstomTypeValue.
+  // The definitions of kinds 1 and 2 (the records each kind's view gives) into
+  // CustomTypeDefine with "Type" set to the kind, both kinds appended, and only while the
+  // table held no rows when the step began; the values of both kinds (the tables behind
+  // their views, one that stands behind both once) into CumstomTypeValue.
   void ImportCustomTypes(TDataOperater* Operater, INormDBTrade* Trade);
   // Creates NormItemInfo from the host's table (which must be given) and copies it in.
   void ImportNormItemInfo(TDataOperater* Operater, INormDBTrade* Trade);

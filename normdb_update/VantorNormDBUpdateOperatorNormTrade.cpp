@@ -1,7 +1,9 @@
 // The norm specialty library: moves one specialty's dictionaries, custom types, norm-item
 // information, link tables, resource sub-tables, ratios, item relations and mixtures into
 // its copied "定额专业数据.mdb", through the table transfers. Nothing is computed here.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "Application.h"
 #include "SysUtils.h"
@@ -108,26 +110,31 @@ void TVantorUpdateOperator::ImportDictTables(TDataOperater* Operater, INormDBTra
 void TVantorUpdateOperator::ImportCustomTypes(TDataOperater* Operater, INormDBTrade* Trade) {
   Ref<INormCustomTypeData> types = TradeData(Trade, &INormDBData::GetCustomTypeData);
   if (!types) return;
+  // A kind's definitions are the records its view gives: the two views may be filters of
+  // one host table, whose whole content would bring every definition in under both kinds.
   // The definitions of every kind go in while the template's table is empty; a template
   // that already holds definitions keeps them as they are.
   bool defineWasEmpty = false, defineCopied = false;
+  // Values carry their kind in their own column: a table behind both kinds' views goes in once.
+  std::vector<Ref<IOrmixTable>> valueTables;
   for (uint8_t kind : sCustomTypeKinds) {
-    Ref<IOrmixView> defineView = types->GetTypeDefineView(kind);
-    Ref<IOrmixTable> defines = defineView ? defineView->GetTable() : nullptr;
+    Ref<IOrmixView> defines = types->GetTypeDefineView(kind);
     if (HasRecords(defines.get())) {
-      Ref<IOrmixView> view = AsView(defines.get());
+      const Variant type = Variant(int32_t(kind));
       if (!defineCopied) {
         defineWasEmpty = TableIsEmpty(Operater, sCustomTypeDefine);
-        ImportViewWithValueIfEmpty(view.get(), Operater, sCustomTypeDefine, sTypeField,
-                                   Variant(int32_t(kind)));
+        ImportViewWithValueIfEmpty(defines.get(), Operater, sCustomTypeDefine, sTypeField, type);
         defineCopied = true;
       } else if (defineWasEmpty) {
-        AppendViewRecords(view.get(), Operater, sCustomTypeDefine, sTypeField, Variant(int32_t(kind)));
+        AppendViewRecords(defines.get(), Operater, sCustomTypeDefine, sTypeField, type);
       }
     }
     Ref<IOrmixView> valueView = types->GetTypeValueView(kind);
     Ref<IOrmixTable> values = valueView ? valueView->GetTable() : nullptr;
-    if (HasRecords(values.get())) ImportTableViaExcel(values.get(), Operater, sCustomTypeValue);
+    if (!HasRecords(values.get()) || std::find(valueTables.begin(), valueTables.end(), values) != valueTables.end())
+      continue;
+    ImportTableViaExcel(values.get(), Operater, sCustomTypeValue);
+    valueTables.push_back(values);
   }
 }
 

@@ -62,7 +62,7 @@ TEST_F(HostRun, BuildAllOnTheSampleData) {
   for (size_t p = out.find((Tmp / "release/").string()); p != std::string::npos;
        p = out.find((Tmp / "release/").string(), p + 1))
     ++lines;
-  EXPECT_EQ(lines, 26u) << out;
+  EXPECT_EQ(lines, 28u) << out;
 }
 
 TEST_F(HostRun, SelectedRegionAndUnknownRegion) {

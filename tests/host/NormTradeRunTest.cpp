@@ -6,9 +6,11 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,13 +46,18 @@ struct TDb {
   }
 };
 
-// The sample specialty's normtrade-*.sql files in one in-memory database.
-std::string LoadOracle(TDb& Oracle, const fs::path& Folder) {
+// The sample specialty's normtrade-*.sql files.
+std::vector<fs::path> NormTradeFiles(const fs::path& Folder) {
   std::vector<fs::path> files;
   for (auto& e : fs::directory_iterator(Folder))
     if (e.path().filename().string().rfind("normtrade-", 0) == 0 && e.path().extension() == ".sql")
       files.push_back(e.path());
-  for (auto& f : files) {
+  return files;
+}
+
+// The sample specialty's normtrade-*.sql files in one in-memory database.
+std::string LoadOracle(TDb& Oracle, const fs::path& Folder) {
+  for (auto& f : NormTradeFiles(Folder)) {
     char* err = nullptr;
     if (sqlite3_exec(Oracle.H, ReadFileText(f).c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
       std::string m = err ? err : "?";
@@ -59,6 +66,44 @@ std::string LoadOracle(TDb& Oracle, const fs::path& Folder) {
     }
   }
   return "";
+}
+
+// One custom-type view of the host: its kind, the table it filters and the filter.
+struct TKindView {
+  int Kind = 0;
+  std::string Table, Filter;
+};
+
+// The views Key.1 and Key.2 ("TypeDefineView", "TypeValueView") that the specialty's
+// directives give, by kind.
+std::vector<TKindView> KindViews(const fs::path& Folder, const std::string& Key) {
+  const std::string mark = "-- host:";
+  std::vector<TKindView> out;
+  for (auto& f : NormTradeFiles(Folder)) {
+    std::istringstream in(ReadFileText(f));
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind(mark, 0) != 0) continue;
+      const auto w = SplitDirective(line.substr(mark.size()), 3);
+      if (w[0] == "view" && w[1].rfind(Key + ".", 0) == 0)
+        out.push_back({std::stoi(w[1].substr(Key.size() + 1)), w[2], w[3]});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const TKindView& a, const TKindView& b) { return a.Kind < b.Kind; });
+  return out;
+}
+
+// The oracle's query for Columns of the rows of Views, kind by kind in table order, with
+// the kind first when WithKind, each view's filter applied when Filtered (the sample
+// writes its filters as SQL would).
+std::string KindRowsQuery(const std::vector<TKindView>& Views, const std::string& Columns, bool WithKind,
+                          bool Filtered) {
+  std::string parts;
+  for (const auto& v : Views)
+    parts += (parts.empty() ? "" : " union all ") + std::string("select ") + std::to_string(v.Kind) +
+             " k, rowid r, " + Columns + " from [" + v.Table + "]" +
+             (Filtered && !v.Filter.empty() ? " where " + v.Filter : "");
+  if (parts.empty()) return "select 1 where 0";
+  return "select " + std::string(WithKind ? "k, " : "") + Columns + " from (" + parts + ") order by k, r";
 }
 
 class NormTradeRun : public THostRunFixture {};
@@ -86,7 +131,7 @@ TEST_F(NormTradeRun, SpecialtyDatabasesHoldTheHostsRows) {
   ASSERT_EQ(Run("--run all", out), 0) << out;
 
   std::set<std::string> specialties;
-  int databases = 0;
+  int databases = 0, sharedDefines = 0;
   for (auto& e : fs::recursive_directory_iterator(Tmp / "release")) {
     if (e.path().filename() != "定额专业数据.mdb") continue;
     ++databases;
@@ -123,16 +168,18 @@ TEST_F(NormTradeRun, SpecialtyDatabasesHoldTheHostsRows) {
         oracle.Rows(
             "select ID, Code, Name, SortNo from (select 0 k, rowid r, * from TradeSummaryDict union all "
             "select 1, rowid, * from BQTradeSummaryDict) order by k, r"));
-    // The definitions of both kinds with their kind in Type; the values of both kinds.
+    // The definitions each kind's view gives, once, with their kind in Type; the values
+    // of the tables behind the value views, a table behind both kinds' views once.
+    const std::vector<TKindView> defines = KindViews(sample, "TypeDefineView");
+    ASSERT_EQ(defines.size(), 2u);
+    if (defines[0].Table == defines[1].Table) ++sharedDefines;
     EXPECT_EQ(db.Rows("select Type, TypeID, TypeCode, TypeName from CustomTypeDefine order by rowid"),
-              oracle.Rows(
-                  "select k, TypeID, TypeCode, TypeName from (select 1 k, rowid r, * from CustomTypeDefine1 "
-                  "union all select 2, rowid, * from CustomTypeDefine2) order by k, r"));
+              oracle.Rows(KindRowsQuery(defines, "TypeID, TypeCode, TypeName", true, true)));
     EXPECT_NE(db.Rows("select count(distinct Type) from CustomTypeDefine"), "1");
-    EXPECT_EQ(
-        db.Rows("select ValueID, Type, TypeID, Value, SortNo from CumstomTypeValue order by rowid"),
-        oracle.Rows("select ValueID, Type, TypeID, Value, SortNo from (select 1 k, rowid r, * from "
-                    "CustomTypeValue1 union all select 2, rowid, * from CustomTypeValue2) order by k, r"));
+    std::vector<TKindView> values = KindViews(sample, "TypeValueView");
+    if (values.size() == 2 && values[0].Table == values[1].Table) values.pop_back();
+    EXPECT_EQ(db.Rows("select ValueID, Type, TypeID, Value, SortNo from CumstomTypeValue order by rowid"),
+              oracle.Rows(KindRowsQuery(values, "ValueID, Type, TypeID, Value, SortNo", false, false)));
     // A linked row without its norm item makes the database refuse the whole table.
     const bool linkedRefused =
         oracle.Rows("select count(*) from NormItemLinked where NormItemID is null") != "0";
@@ -162,11 +209,14 @@ TEST_F(NormTradeRun, SpecialtyDatabasesHoldTheHostsRows) {
                                           "\n");
   }
   // The sample's specialties that have a region, among them one without a link-group
-  // model and one whose linked rows are refused.
-  EXPECT_GE(specialties.size(), 6u);
+  // model, one whose linked rows are refused and one whose custom types of both kinds are
+  // filters of one host table.
+  EXPECT_GE(specialties.size(), 7u);
   EXPECT_TRUE(specialties.count("北京市建设工程预算定额(2012)/通用安装工程"));
   EXPECT_TRUE(specialties.count("重庆市建设工程计价定额(2018)/市政工程"));
-  EXPECT_GE(databases, 7);
+  EXPECT_TRUE(specialties.count("重庆市建设工程计价定额(2018)/房屋修缮工程"));
+  EXPECT_GE(sharedDefines, 1);
+  EXPECT_GE(databases, 8);
 }
 
 }  // namespace

@@ -271,6 +271,55 @@ TEST_F(NormTrade, CustomTypesOfOneKindAndTemplateRowsThatStay) {
             "Ratio: 9|9|X|模板|1.0|\n");
 }
 
+// Both kinds' views filter one host table of definitions and one of values, the kind in
+// a column of its own; two definitions of different kinds share a TypeID.
+const char* const kTypesShared = R"(
+-- host: view TypeDefineView.1 D Type = 1
+-- host: view TypeDefineView.2 D Type = 2
+-- host: view TypeValueView.1 V Type = 1
+-- host: view TypeValueView.2 V Type = 2
+CREATE TABLE D (ID INTEGER PRIMARY KEY, Type INTEGER, TypeID INTEGER, TypeCode VARCHAR(20), TypeName VARCHAR(50));
+INSERT INTO D VALUES (1, 2, 1, 'ZJ', '造价分析'), (2, 1, 1, 'CL', '材料'), (3, 1, 2, 'JX', '机械');
+CREATE TABLE V (ValueID INTEGER PRIMARY KEY, Type INTEGER, TypeID INTEGER, Value VARCHAR(100), SortNo INTEGER);
+INSERT INTO V VALUES (1, 1, 1, '钢材', 1), (2, 2, 1, '建安费', 1), (3, 1, 2, '挖掘机', 1);
+)";
+
+TEST_F(NormTrade, CustomTypesFromOneHostTableArriveOnceWithTheirKind) {
+  struct TCase {
+    const char* Name;
+    const char* Types;
+    const char* TemplateRows;  // SQL run on the fresh database first, or nullptr
+    const char* Expected;
+  } cases[] = {
+      {"kind in a column of the same name", kTypesShared, nullptr,
+       "CustomTypeDefine: 1|1|CL|材料;1|2|JX|机械;2|1|ZJ|造价分析\n"
+       "CumstomTypeValue: 1|1|1|钢材|1;2|2|1|建安费|1;3|1|2|挖掘机|1\n"},
+      // The kind comes from the view asked for, not from a column of the host's table.
+      {"kind in a column of another name",
+       "-- host: view TypeDefineView.1 D Kind = 1\n-- host: view TypeDefineView.2 D Kind = 2\n"
+       "CREATE TABLE D (TypeID INTEGER PRIMARY KEY, Kind INTEGER, TypeCode VARCHAR(20), TypeName VARCHAR(50));\n"
+       "INSERT INTO D VALUES (1, 2, 'ZJ', '造价分析'), (2, 1, 'CL', '材料');\n",
+       nullptr, "CustomTypeDefine: 1|2|CL|材料;2|1|ZJ|造价分析\nCumstomTypeValue: \n"},
+      {"no definitions of kind 1",
+       "-- host: view TypeDefineView.1 D Type = 1\n-- host: view TypeDefineView.2 D Type = 2\n"
+       "CREATE TABLE D (TypeID INTEGER PRIMARY KEY, Type INTEGER, TypeCode VARCHAR(20), TypeName VARCHAR(50));\n"
+       "INSERT INTO D VALUES (4, 2, 'GC', '工程特征'), (5, 2, 'ZJ', '造价分析');\n",
+       nullptr, "CustomTypeDefine: 2|4|GC|工程特征;2|5|ZJ|造价分析\nCumstomTypeValue: \n"},
+      // The template's definitions stay alone; the values still go in, once.
+      {"template that holds definitions", kTypesShared, "INSERT INTO CustomTypeDefine VALUES (9, 9, 'X', '模板')",
+       "CustomTypeDefine: 9|9|X|模板\n"
+       "CumstomTypeValue: 1|1|1|钢材|1;2|2|1|建安费|1;3|1|2|挖掘机|1\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FreshDatabase();
+    if (c.TemplateRows) Sql(c.TemplateRows);
+    Build(Host({{"a.sql", c.Types}, {"b.sql", kNormItemInfo}}).get());
+    EXPECT_EQ(Dump({"CustomTypeDefine", "CumstomTypeValue"}), c.Expected);
+    EXPECT_FALSE(HasTable("TempTBL"));
+  }
+}
+
 TEST_F(NormTrade, LinkIndexFailureIsSwallowedAndTheBuildGoesOn) {
   // No link-group model; the link index's second table fails halfway through its transfer.
   Build(

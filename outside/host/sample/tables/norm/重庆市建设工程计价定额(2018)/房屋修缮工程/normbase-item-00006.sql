@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.6
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (6, 3, '01-02-6', '砌筑工程 调试', 'm3', '10m3', 4514.88);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 105.01, 0.0157, 0.0056),
+  (9, 3, '30009', '交流弧焊机 32kVA', NULL, '台班', 3, 1395.0, 0.0491, 0.0296),
+  (46, 2, '20046', '中砂-46', NULL, 't', 2, 270.27, 0.042, 0.0206);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (20, 6, 6, 1, 9.6456, 1),
+  (21, 6, 9, 3, 7.7303, 1),
+  (22, 6, 46, 2, 12.3818, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.10
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (10, 3, '01-02-10', '砌筑工程 挖土', 'm3', '10m3', 8128.36);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (4, 2, 'GLFY', '管理费', NULL, '元', 2, 1.0, 0.0, 0.0),
+  (31, 1, '10031', '技工', NULL, '工日', 1, 153.36, 0.0379, 0.0214),
+  (42, 4, '40042', '钢管-42', NULL, 't', 4, 3873.88, 0.0004, 0.0248);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (34, 10, 31, 1, 6.8024, 1),
+  (35, 10, 4, 2, 1.5129, 1),
+  (36, 10, 42, 4, 1.0362, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

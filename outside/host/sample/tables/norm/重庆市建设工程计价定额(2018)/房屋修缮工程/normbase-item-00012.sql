@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.12
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (12, 4, '01-03-12', '混凝土工程 挖土', 'm3', '10m3', 8006.9);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 105.01, 0.0157, 0.0056),
+  (38, 5, '50038', '配电箱', NULL, '台', 5, 16796.66, 0.0389, 0.0064),
+  (48, 5, '50048', '离心水泵-48', NULL, '台', 5, 525.08, 0.0197, 0.0009);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (42, 12, 6, 1, 9.8574, 1),
+  (43, 12, 38, 5, 5.5813, 1),
+  (44, 12, 48, 5, 17.419, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

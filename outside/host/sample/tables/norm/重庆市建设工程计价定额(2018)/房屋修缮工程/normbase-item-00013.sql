@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.13
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (13, 4, '01-03-13', '混凝土工程 安装', 'm3', '10m3', 8863.61);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 105.01, 0.0157, 0.0056),
+  (12, 4, '40012', '钢管', NULL, 't', 4, 4791.37, 0.0057, 0.0151),
+  (29, 2, '20029', '油漆', NULL, 't', 2, 165.41, 0.0424, 0.0051);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (45, 13, 6, 1, 11.1898, 1),
+  (46, 13, 12, 4, 6.4001, 1),
+  (47, 13, 29, 2, 8.4725, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.14
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (14, 4, '01-03-14', '混凝土工程 安装', 'm3', '10m3', 3024.69);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '技工', NULL, '工日', 1, 141.98, 0.0478, 0.0127),
+  (26, 2, '20026', '汽油', NULL, 't', 2, 259.21, 0.0204, 0.0242),
+  (27, 3, '30027', '混凝土搅拌机 500L', NULL, '台班', 3, 1268.37, 0.0004, 0.0256),
+  (45, 4, '40045', '型钢-45', NULL, 't', 4, 4256.14, 0.0055, 0.029);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (48, 14, 5, 1, 4.9109, 1),
+  (49, 14, 26, 2, 18.7504, 1),
+  (50, 14, 27, 3, 1.4161, 1),
+  (51, 14, 45, 4, 7.567, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

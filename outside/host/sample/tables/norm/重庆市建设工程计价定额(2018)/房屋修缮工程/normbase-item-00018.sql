@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.18
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (18, 5, '01-04-18', '安装工程 安装', 'm3', '10m3', 7195.69);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 105.01, 0.0157, 0.0056),
+  (12, 4, '40012', '钢管', NULL, 't', 4, 4791.37, 0.0057, 0.0151),
+  (21, 3, '30021', '灰浆搅拌机 200L', NULL, '台班', 3, 1004.95, 0.003, 0.0154),
+  (45, 4, '40045', '型钢-45', NULL, 't', 4, 4256.14, 0.0055, 0.029);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (65, 18, 6, 1, 14.6687, 1),
+  (66, 18, 45, 4, 13.6158, 1),
+  (67, 18, 21, 3, 12.4366, 1),
+  (68, 18, 12, 4, 7.8834, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.19
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (19, 5, '01-04-19', '安装工程 安装', 'm3', '10m3', 6897.41);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (24, 5, '50024', '配电箱', NULL, '台', 5, 5682.4, 0.0054, 0.0268),
+  (31, 1, '10031', '技工', NULL, '工日', 1, 153.36, 0.0379, 0.0214),
+  (37, 2, '20037', '沥青', NULL, 't', 2, 135.4, 0.0217, 0.0038),
+  (38, 5, '50038', '配电箱', NULL, '台', 5, 16796.66, 0.0389, 0.0064);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (69, 19, 31, 1, 15.0549, 1),
+  (70, 19, 24, 5, 0.1797, 1),
+  (71, 19, 38, 5, 8.1065, 1),
+  (72, 19, 37, 2, 9.4091, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

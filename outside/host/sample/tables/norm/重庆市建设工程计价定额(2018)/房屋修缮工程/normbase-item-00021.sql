@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.21
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (21, 6, '01-05-21', '拆除工程 砌筑', 'm3', '10m3', 5826.79);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '技工', NULL, '工日', 1, 141.98, 0.0478, 0.0127),
+  (6, 1, '10006', '综合工日', NULL, '工日', 1, 105.01, 0.0157, 0.0056),
+  (42, 4, '40042', '钢管-42', NULL, 't', 4, 3873.88, 0.0004, 0.0248);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (77, 21, 5, 1, 14.3245, 1),
+  (78, 21, 42, 4, 19.6053, 1),
+  (79, 21, 6, 1, 1.0353, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,15 @@
+-- host: model Item.ItemModel.23
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (23, 6, '01-05-23', '拆除工程 清理', 'm3', '10m3', 7790.61);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (20, 2, '20020', '防水卷材', NULL, 't', 2, 401.82, 0.0068, 0.0245),
+  (21, 3, '30021', '灰浆搅拌机 200L', NULL, '台班', 3, 1004.95, 0.003, 0.0154),
+  (31, 1, '10031', '技工', NULL, '工日', 1, 153.36, 0.0379, 0.0214);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (84, 23, 31, 1, 16.7127, 1),
+  (85, 23, 21, 3, 14.4581, 1),
+  (86, 23, 20, 2, 6.2636, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);

@@ -1,0 +1,17 @@
+-- host: model Item.ItemModel.24
+CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, SectionID SMALLINT, Code VARCHAR(20), Description VARCHAR(200), Unit VARCHAR(20), BasicUnit VARCHAR(20), NormRate REAL);
+INSERT INTO NormItem VALUES
+  (24, 6, '01-05-24', '拆除工程 回填', 'm3', '10m3', 2965.36);
+CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, ResCatalogID INTEGER, Code VARCHAR(20), Name VARCHAR(100), Spec VARCHAR(100), Unit VARCHAR(20), ResType SMALLINT, Price REAL, BudgetRate REAL, SupplyRate REAL);
+INSERT INTO Resource VALUES
+  (5, 1, '10005', '技工', NULL, '工日', 1, 141.98, 0.0478, 0.0127),
+  (13, 5, '50013', '风机', NULL, '台', 5, 10952.86, 0.0309, 0.0077),
+  (26, 2, '20026', '汽油', NULL, 't', 2, 259.21, 0.0204, 0.0242),
+  (49, 2, '20049', '油漆-49', NULL, 't', 2, 309.78, 0.0325, 0.0061);
+CREATE TABLE LMMDetail(LMMDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, ResID INTEGER, CostTypeID SMALLINT, Usage REAL, SumToNormItem BOOLEAN);
+INSERT INTO LMMDetail VALUES
+  (87, 24, 5, 1, 14.5708, 1),
+  (88, 24, 49, 2, 19.3396, 1),
+  (89, 24, 13, 5, 7.7018, 1),
+  (90, 24, 26, 2, 14.4372, 1);
+CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID INTEGER, ResID INTEGER, Usage REAL);
