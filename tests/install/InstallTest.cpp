@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -122,6 +121,7 @@ TEST(InstalledPackage, HeadersAreTheEntrysIncludeClosure) {
 class InstalledRun : public THostRunFixture {};
 
 TEST_F(InstalledRun, ReleaseTreeEqualsTheBuildTreesRun) {
+  if (!NORMDB_STANDINS_INSTALLED) GTEST_SKIP() << "built with NORMDB_INSTALL_STANDINS off";
   ASSERT_INSTALLED();
   std::string buildOut;
   ASSERT_EQ(Run("--run all", buildOut), 0) << buildOut;
