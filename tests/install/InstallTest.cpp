@@ -33,7 +33,7 @@ int Shell(const std::string& Cmd, std::string& Out) {
 }
 
 // Put before each program the test starts, so that a hanging one cannot hold the test.
-const std::string Limited = "timeout 300 ";
+const std::string Limited = "timeout 120 ";
 
 std::string Quote(const fs::path& P) { return "'" + P.string() + "'"; }
 
