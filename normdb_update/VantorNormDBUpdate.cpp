@@ -7,6 +7,7 @@
 #include "PlatformExport.h"
 #include "UnitInit.h"
 #include "VantorDeUpdateMainFrm.h"
+#include "VantorNormDBUpdate.h"
 
 // Shows the main window modally with the host's context service and returns its modal
 // result. Takes no reference of its own on Service (the window does). Whatever the
