@@ -1,10 +1,14 @@
 #include "VantorNormDBUpdateOperator.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "Application.h"
 #include "FileAttrs.h"
@@ -26,25 +30,103 @@ std::string HomeDir() {
   return "";
 }
 
-// "~/x" -> the home folder's x; other paths unchanged.
+// "~/x" -> the home folder's x; other paths unchanged ("~" alone is refused elsewhere).
 std::string ExpandHome(const std::string& Path) {
-  if (Path == "~" || Path.rfind("~/", 0) == 0) return HomeDir() + Path.substr(1);
+  if (Path.rfind("~/", 0) == 0) return HomeDir() + Path.substr(1);
   return Path;
 }
 
-// A root that clearing it would empty the whole file system, or that names nothing.
-bool IsUnsafeReleaseRoot(const std::string& Dir) {
-  std::string t = Dir;
-  while (!t.empty() && (unsigned char)t.back() <= ' ') t.pop_back();
-  size_t b = 0;
-  while (b < t.size() && (unsigned char)t[b] <= ' ') ++b;
-  t = t.substr(b);
-  if (t.empty()) return true;
+std::string TrimBlanks(const std::string& S) {
+  size_t b = 0, e = S.size();
+  while (b < e && (unsigned char)S[b] <= ' ') ++b;
+  while (e > b && (unsigned char)S[e - 1] <= ' ') --e;
+  return S.substr(b, e - b);
+}
+
+// Path as the file system sees it: absolute, links followed, "." and ".." applied, no
+// trailing '/' but for "/" itself. A part that does not exist yet is taken as written.
+std::string Resolved(const std::string& Path, std::error_code& Ec) {
+  fs::path p = fs::weakly_canonical(fs::absolute(fs::path(Path), Ec), Ec);
+  if (Ec) return "";
+  std::string s = p.lexically_normal().string();
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  return s;
+}
+
+struct TGuardedFolder {
+  const char* What;
+  std::string Path;
+};
+
+// The folders that clearing the release root must never reach: the file-system root,
+// the user's home (both $HOME and the account's own), the host's folder with its
+// templates, and the current folder.
+std::vector<TGuardedFolder> GuardedFolders(const std::string& ExeDir, const std::string& TemplateDir) {
+  std::vector<TGuardedFolder> r{{SRootFolderName, "/"}};
+  if (const char* h = getenv("HOME"); h && *h) r.push_back({SHomeFolderName, h});
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
+    r.push_back({SHomeFolderName, pw->pw_dir});
+  r.push_back({SHostFolderName, ExeDir});
+  r.push_back({STemplateFolderName, TemplateDir});
   std::error_code ec;
-  fs::path p = fs::absolute(fs::path(t), ec);
-  if (ec) return true;
-  p = p.lexically_normal();
-  return p == p.root_path() || p.relative_path().empty() || p.relative_path() == ".";
+  const fs::path cwd = fs::current_path(ec);
+  if (!ec) r.push_back({SCurrentFolderName, cwd.string()});
+  return r;
+}
+
+// True when the folder Root (resolved) is Folder (resolved) or one of its parents: by
+// path, or by device and inode, which also sees through a bind mount of a parent.
+bool HoldsFolder(const std::string& Root, const std::string& Folder) {
+  if (Root == "/" || Folder == Root || Folder.rfind(Root + "/", 0) == 0) return true;
+  struct stat root;
+  if (stat(Root.c_str(), &root) != 0) return false;  // nothing there: it holds nothing
+  for (std::string a = Folder;; a = fs::path(a).parent_path().string()) {
+    struct stat st;
+    if (stat(a.c_str(), &st) == 0 && st.st_dev == root.st_dev && st.st_ino == root.st_ino) return true;
+    if (a.empty() || a == "/") return false;
+  }
+}
+
+// Refuses a release root that names nothing, or whose clearing would delete more than
+// a release tree; Configured is the text of DirConfig.ini, Dir its expansion.
+void CheckReleaseRoot(const std::string& Configured, const std::string& Dir, const std::string& ExeDir,
+                      const std::string& TemplateDir) {
+  const std::string trimmed = TrimBlanks(Dir);
+  if (trimmed.empty()) throw Exception(Format(SBadReleaseDir, Configured));
+  if (trimmed == "~") throw Exception(Format(STildeReleaseDir, Configured));
+  std::error_code ec;
+  const std::string root = Resolved(Dir, ec);
+  if (ec) throw Exception(Format(SUnresolvableReleaseDir, Configured, ec.message()));
+  for (const TGuardedFolder& g : GuardedFolders(ExeDir, TemplateDir)) {
+    const std::string folder = Resolved(g.Path, ec);
+    if (!ec && HoldsFolder(root, folder)) throw Exception(Format(SUnsafeReleaseDir, Configured, root, g.What, folder));
+  }
+}
+
+// Creates and removes a scratch file in Dir; the reason when that cannot be done.
+std::string ProbeWritable(const std::string& Dir) {
+  std::string name = IncludeTrailingPathDelimiter(Dir) + ".Template.xls.XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return strerror(errno);
+  close(fd);
+  if (unlink(name.c_str()) != 0) return strerror(errno);
+  return "";
+}
+
+// The first entry below the folder Dir that is still there (the innermost one on the
+// way down), Dir itself when it cannot be listed; empty when Dir is empty.
+std::string FirstEntryLeft(const std::string& Dir) {
+  bool ok = true;
+  const std::vector<TSearchRec> entries = ListDirectory(Dir, &ok);
+  if (!ok) return Dir;
+  for (const TSearchRec& e : entries) {
+    if (e.Name.empty() || IsDotEntry(e.Name)) continue;
+    const std::string path = JoinPath(Dir, e.Name);
+    if (!(e.Attr & faDirectory)) return path;
+    const std::string inner = FirstEntryLeft(path);
+    return inner.empty() ? path : inner;
+  }
+  return "";
 }
 
 }  // namespace
@@ -57,12 +139,30 @@ std::string TVantorUpdateOperator::GetReleaseDir() {
   const std::string config = GetExePath() + ConfigFileName;
   MIREL_ASSERT(FileExists(config));
   TIniFile ini(config);
-  std::string dir = ExpandHome(ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir));
-  if (IsUnsafeReleaseRoot(dir)) throw Exception(Format(SBadReleaseDir, dir));
+  const std::string configured = ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir);
+  const std::string dir = ExpandHome(configured);
+  CheckReleaseRoot(configured, dir, GetExePath(), GetTemplateDir());
   return dir;
 }
 
-void TVantorUpdateOperator::ClearReleaseDir() { DeleteDirectory(GetReleaseDir()); }
+void TVantorUpdateOperator::ClearReleaseDir() {
+  const std::string root = GetReleaseDir();
+  // The run rebuilds the tree through the hand-off workbook: nothing is cleared when
+  // that cannot be written.
+  const std::string templateDir = GetExePath() + TemplateDirName;
+  if (const std::string why = ProbeWritable(templateDir); !why.empty())
+    throw Exception(Format(STemplateDirNotWritable, templateDir, why));
+  DeleteDirectory(root);
+  // The root itself may stay (a link, or a folder whose parent is not writable), empty;
+  // anything inside it would end up in the new tree under a success line.
+  struct stat st;
+  std::string left;
+  if (stat(root.c_str(), &st) != 0)
+    left = errno == ENOENT ? "" : root;
+  else
+    left = S_ISDIR(st.st_mode) ? FirstEntryLeft(root) : root;
+  if (!left.empty()) throw Exception(Format(SReleaseDirNotCleared, root, left));
+}
 
 void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
   if (DirectoryExists(Dir)) return;
