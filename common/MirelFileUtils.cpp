@@ -24,7 +24,7 @@ void MakeFolderDeletable(const std::string& Dir) {
 
 bool IsDotEntry(const std::string& Name) { return Name == "." || Name == ".."; }
 
-bool DeleteDirectory(const std::string& Dir) {
+bool ClearDirectory(const std::string& Dir) {
   bool result = true;
   if (!DirectoryExists(Dir)) return true;
   const std::string base = IncludeTrailingPathDelimiter(Dir);
@@ -39,7 +39,13 @@ bool DeleteDirectory(const std::string& Dir) {
       if (unlink(path.c_str()) != 0) result = false;
     }
   }
-  if (result) result = rmdir(base.c_str()) == 0;
+  return result;
+}
+
+bool DeleteDirectory(const std::string& Dir) {
+  if (!DirectoryExists(Dir)) return true;
+  bool result = ClearDirectory(Dir);
+  if (result) result = rmdir(IncludeTrailingPathDelimiter(Dir).c_str()) == 0;
   return result;
 }
 

@@ -10,6 +10,8 @@
 // go. A symbolic link is removed itself, never followed. Answers false when anything stayed;
 // an absent folder is no failure (true, nothing touched).
 bool DeleteDirectory(const std::string& Dir);
+// The same for everything inside Dir; Dir itself stays.
+bool ClearDirectory(const std::string& Dir);
 
 // The folder of the current process's executable (the host's, not this library's),
 // ending in '/'.

@@ -43,14 +43,22 @@ std::string TrimBlanks(const std::string& S) {
   return S.substr(b, e - b);
 }
 
+std::string WithoutTrailingDelimiter(std::string S) {
+  while (S.size() > 1 && S.back() == '/') S.pop_back();
+  return S;
+}
+
+// Path made absolute with "." and ".." applied to the text alone; no trailing '/'.
+std::string Lexical(const std::string& Path, std::error_code& Ec) {
+  const fs::path p = fs::absolute(fs::path(Path), Ec);
+  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
+}
+
 // Path as the file system sees it: absolute, links followed, "." and ".." applied, no
 // trailing '/' but for "/" itself. A part that does not exist yet is taken as written.
 std::string Resolved(const std::string& Path, std::error_code& Ec) {
-  fs::path p = fs::weakly_canonical(fs::absolute(fs::path(Path), Ec), Ec);
-  if (Ec) return "";
-  std::string s = p.lexically_normal().string();
-  while (s.size() > 1 && s.back() == '/') s.pop_back();
-  return s;
+  const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(Path), Ec), Ec);
+  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
 }
 
 struct TGuardedFolder {
@@ -87,20 +95,31 @@ bool HoldsFolder(const std::string& Root, const std::string& Folder) {
   }
 }
 
-// Refuses a release root that names nothing, or whose clearing would delete more than
-// a release tree; Configured is the text of DirConfig.ini, Dir its expansion.
-void CheckReleaseRoot(const std::string& Configured, const std::string& Dir, const std::string& ExeDir,
-                      const std::string& TemplateDir) {
-  const std::string trimmed = TrimBlanks(Dir);
-  if (trimmed.empty()) throw Exception(Format(SBadReleaseDir, Configured));
-  if (trimmed == "~") throw Exception(Format(STildeReleaseDir, Configured));
+// The release root as configured (Dir, "~/" expanded) and as resolved.
+struct TReleaseRoot {
+  std::string Dir, Resolved;
+};
+
+// Reads the release root and refuses one that names nothing, or whose clearing would
+// delete more than a release tree.
+TReleaseRoot ReadReleaseRoot() {
+  const std::string config = GetExePath() + ConfigFileName;
+  MIREL_ASSERT(FileExists(config));
+  TIniFile ini(config);
+  const std::string configured = ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir);
+  TReleaseRoot root{ExpandHome(configured), ""};
+  const std::string trimmed = TrimBlanks(root.Dir);
+  if (trimmed.empty()) throw Exception(Format(SBadReleaseDir, configured));
+  if (trimmed == "~") throw Exception(Format(STildeReleaseDir, configured));
   std::error_code ec;
-  const std::string root = Resolved(Dir, ec);
-  if (ec) throw Exception(Format(SUnresolvableReleaseDir, Configured, ec.message()));
-  for (const TGuardedFolder& g : GuardedFolders(ExeDir, TemplateDir)) {
+  root.Resolved = Resolved(root.Dir, ec);
+  if (ec) throw Exception(Format(SUnresolvableReleaseDir, configured, ec.message()));
+  for (const TGuardedFolder& g : GuardedFolders(GetExePath(), GetExePath() + TemplateDirName)) {
     const std::string folder = Resolved(g.Path, ec);
-    if (!ec && HoldsFolder(root, folder)) throw Exception(Format(SUnsafeReleaseDir, Configured, root, g.What, folder));
+    if (!ec && HoldsFolder(root.Resolved, folder))
+      throw Exception(Format(SUnsafeReleaseDir, configured, root.Resolved, g.What, folder));
   }
+  return root;
 }
 
 // Creates and removes a scratch file in Dir; the reason when that cannot be done.
@@ -135,33 +154,31 @@ std::string JoinPath(const std::string& Dir, const std::string& Name) {
   return IncludeTrailingPathDelimiter(Dir) + Name;
 }
 
-std::string TVantorUpdateOperator::GetReleaseDir() {
-  const std::string config = GetExePath() + ConfigFileName;
-  MIREL_ASSERT(FileExists(config));
-  TIniFile ini(config);
-  const std::string configured = ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir);
-  const std::string dir = ExpandHome(configured);
-  CheckReleaseRoot(configured, dir, GetExePath(), GetTemplateDir());
-  return dir;
-}
+std::string TVantorUpdateOperator::GetReleaseDir() { return ReadReleaseRoot().Dir; }
 
 void TVantorUpdateOperator::ClearReleaseDir() {
-  const std::string root = GetReleaseDir();
+  const TReleaseRoot root = ReadReleaseRoot();
   // The run rebuilds the tree through the hand-off workbook: nothing is cleared when
   // that cannot be written.
   const std::string templateDir = GetExePath() + TemplateDirName;
   if (const std::string why = ProbeWritable(templateDir); !why.empty())
     throw Exception(Format(STemplateDirNotWritable, templateDir, why));
-  DeleteDirectory(root);
-  // The root itself may stay (a link, or a folder whose parent is not writable), empty;
+  // What is cleared is the folder that was checked. A root reached through a link keeps
+  // that folder, so the link stays usable; any other root goes with its tree.
+  std::error_code ec;
+  if (Lexical(root.Dir, ec) == root.Resolved)
+    DeleteDirectory(root.Resolved);
+  else
+    ClearDirectory(root.Resolved);
+  // The folder itself may stay (see above, or when its parent is not writable), empty;
   // anything inside it would end up in the new tree under a success line.
   struct stat st;
   std::string left;
-  if (stat(root.c_str(), &st) != 0)
-    left = errno == ENOENT ? "" : root;
+  if (stat(root.Resolved.c_str(), &st) != 0)
+    left = errno == ENOENT ? "" : root.Resolved;
   else
-    left = S_ISDIR(st.st_mode) ? FirstEntryLeft(root) : root;
-  if (!left.empty()) throw Exception(Format(SReleaseDirNotCleared, root, left));
+    left = S_ISDIR(st.st_mode) ? FirstEntryLeft(root.Resolved) : root.Resolved;
+  if (!left.empty()) throw Exception(Format(SReleaseDirNotCleared, root.Dir, left));
 }
 
 void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
