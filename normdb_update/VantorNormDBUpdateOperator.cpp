@@ -24,11 +24,17 @@ using namespace VantorConsts;
 
 namespace {
 
-std::string HomeDir() {
-  if (const char* h = getenv("HOME"); h && *h) return h;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "";
+// $HOME, and the account's own home folder; either may be empty.
+std::string EnvHome() {
+  const char* h = getenv("HOME");
+  return h ? h : "";
 }
+std::string AccountHome() {
+  const passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? pw->pw_dir : "";
+}
+
+std::string HomeDir() { return !EnvHome().empty() ? EnvHome() : AccountHome(); }
 
 // "~/x" -> the home folder's x; other paths unchanged ("~" alone is refused elsewhere).
 std::string ExpandHome(const std::string& Path) {
@@ -71,9 +77,8 @@ struct TGuardedFolder {
 // templates, and the current folder.
 std::vector<TGuardedFolder> GuardedFolders(const std::string& ExeDir, const std::string& TemplateDir) {
   std::vector<TGuardedFolder> r{{SRootFolderName, "/"}};
-  if (const char* h = getenv("HOME"); h && *h) r.push_back({SHomeFolderName, h});
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && *pw->pw_dir)
-    r.push_back({SHomeFolderName, pw->pw_dir});
+  for (const std::string& home : {EnvHome(), AccountHome()})
+    if (!home.empty()) r.push_back({SHomeFolderName, home});
   r.push_back({SHostFolderName, ExeDir});
   r.push_back({STemplateFolderName, TemplateDir});
   std::error_code ec;

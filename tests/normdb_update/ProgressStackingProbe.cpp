@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
-#include <regex>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -47,10 +47,8 @@ std::vector<WId> WindowIds(const std::string& Text) {
   std::vector<WId> r;
   const size_t hash = Text.find('#');
   if (hash == std::string::npos) return r;
-  static const std::regex id("0x[0-9a-fA-F]+");
-  const std::string list = Text.substr(hash);
-  for (auto it = std::sregex_iterator(list.begin(), list.end(), id); it != std::sregex_iterator(); ++it)
-    r.push_back(WId(std::stoull(it->str(), nullptr, 16)));
+  for (size_t at = Text.find("0x", hash); at != std::string::npos; at = Text.find("0x", at + 2))
+    r.push_back(WId(std::strtoull(Text.c_str() + at, nullptr, 16)));
   return r;
 }
 
@@ -101,6 +99,7 @@ QWidget* ProgressWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   QApplication app(argc, argv);
   const bool atOnce = argc > 1 && std::string(argv[1]) == "at-once";
   RunUnitInitializations();

@@ -195,7 +195,10 @@ class XSession : public ::testing::Test {
     if (pipe(fds) != 0) return "no pipe";
     std::string out;
     {
-      TChild probe({PROGRESS_STACKING_PROBE, Mode}, {"DISPLAY=" + Display, "QT_QPA_PLATFORM=xcb"}, fds[1]);
+      // No session bus: the probe needs none, and a failed attempt to reach one leaks
+      // inside libdbus, which LeakSanitizer would report.
+      TChild probe({PROGRESS_STACKING_PROBE, Mode},
+                   {"DISPLAY=" + Display, "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"}, fds[1]);
       close(fds[1]);
       out = ReadAll(fds[0], 90000);
       const int status = probe.Wait(5000);
@@ -238,14 +241,16 @@ TEST_F(XSession, TheProgressWindowStaysAboveTheMainWindowWhileACommandRuns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Mode);
-    EXPECT_EQ(Findings(RunProbe(c.Mode)), c.Expected +
+    const std::string out = RunProbe(c.Mode);
+    EXPECT_EQ(Findings(out), c.Expected +
                                                "stacking=progress above main\n"
                                                "active=progress\n"
                                                "transient-for=main\n"
                                                "close=not asked\n"
                                                "main=disabled\n"
                                                "log=OK!~ 恭喜生成成功~~\n"
-                                               "done\n");
+                                               "done\n")
+        << out;
   }
 }
 

@@ -44,6 +44,7 @@ class ReleaseRoot : public ToolFixture {
     fs::create_directory_symlink(T / "home", T / "homelink");
     fs::create_directory_symlink(T, T / "scratchlink");
     fs::create_directory_symlink(T / "elsewhere/target", T / "rel-link");
+    fs::create_symlink(T / "loop", T / "loop");
     if (const char* h = getenv("HOME")) FHome = h;
     setenv("HOME", (T / "home").c_str(), 1);
     FCwd = fs::current_path();
@@ -103,6 +104,7 @@ TEST_F(ReleaseRoot, RootsThatReachTheHostHomeOrCurrentFolderDeleteNothing) {
       {P("hostlink"), Unsafe(P("hostlink"), P("host"), SHostFolderName, P("host"))},
       {P("hostlink/.."), Unsafe(P("hostlink/.."), T.string(), SHomeFolderName, P("home"))},
       {P("host/Template"), Unsafe(P("host/Template"), P("host/Template"), STemplateFolderName, P("host/Template"))},
+      {P("loop"), Format(SUnresolvableReleaseDir, P("loop"), std::error_code(ELOOP, std::generic_category()).message())},
       {".", Unsafe(".", P("cwd"), SCurrentFolderName, P("cwd"))},
       {"./", Unsafe("./", P("cwd"), SCurrentFolderName, P("cwd"))},
   };
