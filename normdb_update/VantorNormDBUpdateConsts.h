@@ -64,7 +64,8 @@ inline constexpr const char* STildeReleaseDir =
 inline constexpr const char* STemplateDirNotWritable =
     "模板目录[%s]不能写入（%s），无法生成交换工作簿Template.xls；发布目录没有清空！~";
 // Something of the old release tree is still there after clearing: root, first entry left.
-inline constexpr const char* SReleaseDirNotCleared = "发布目录[%s]没有清空：[%s]不能删除；新的发布目录没有生成！~";
+inline constexpr const char* SReleaseDirNotCleared =
+    "发布目录[%s]没有清空：[%s]不能删除；新的发布目录没有生成！~";
 
 // The release databases' connection string, formatted with the database file's path.
 inline constexpr const char* SConnectionString =

@@ -60,6 +60,7 @@ inline std::string RunAsNobody(const std::function<std::string()>& Body) {
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child failed: status " + std::to_string(status) + " " + out;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return "child failed: status " + std::to_string(status) + " " + out;
   return out;
 }

@@ -28,7 +28,8 @@ class THostRunFixture : public ::testing::Test {
   // minutes (exit code 124).
   int Run(const std::string& Args, std::string& Out, const std::string& Env = "") {
     const std::string cmd = "cd '" + Tmp.Path().string() + "' && " + Env +
-                            " timeout -k 5 120 ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args + " 2>&1";
+                            " timeout -k 5 120 ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args +
+                            " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[4096];

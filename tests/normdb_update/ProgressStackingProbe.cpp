@@ -71,7 +71,8 @@ bool AsksForClose(WId Window) {
   const std::string text = Property(Window, "_MOTIF_WM_HINTS");
   unsigned long flags = 0, functions = 0;
   const size_t eq = text.find('=');
-  if (eq == std::string::npos || std::sscanf(text.c_str() + eq + 1, " %lx, %lx", &flags, &functions) != 2) return true;
+  if (eq == std::string::npos || std::sscanf(text.c_str() + eq + 1, " %lx, %lx", &flags, &functions) != 2)
+    return true;
   if (!(flags & 1)) return true;  // functions not given: all of them
   const bool all = functions & 1, close = functions & 0x20;
   return all ? !close : close;
@@ -112,7 +113,9 @@ int main(int argc, char** argv) {
   service->AddNorm("北京定额", "", {});
 
   std::vector<std::string> findings;
-  auto note = [&](const std::string& Name, const std::string& Value) { findings.push_back(Name + "=" + Value); };
+  auto note = [&](const std::string& Name, const std::string& Value) {
+    findings.push_back(Name + "=" + Value);
+  };
   {
     TVantorDeUpdateMainFrom form(nullptr, service.get());
     bool looked = false;
@@ -136,7 +139,9 @@ int main(int argc, char** argv) {
       // Until both windows are managed and the progress window is on top and active;
       // then it must stay so for a while (the main window settling later must not cover it).
       const bool settled = WaitFor(
-          [&] { return std::string(stacking()) == "progress above main" && std::string(active()) == "progress"; },
+          [&] {
+            return std::string(stacking()) == "progress above main" && std::string(active()) == "progress";
+          },
           10000);
       note("settled", settled ? "yes" : "no");
       std::string seenStacking = stacking(), seenActive = active();
@@ -159,7 +164,10 @@ int main(int argc, char** argv) {
       // made it active. "at-once": as normdb-host --run does, as soon as the window opens.
       if (!atOnce) {
         const bool managed = WaitFor(
-            [&] { return StackIndex(form.winId()) >= 0 && Single(Property(0, "_NET_ACTIVE_WINDOW")) == form.winId(); },
+            [&] {
+              return StackIndex(form.winId()) >= 0 &&
+                     Single(Property(0, "_NET_ACTIVE_WINDOW")) == form.winId();
+            },
             10000);
         note("main-managed", managed ? "yes" : "no");
       }

@@ -69,14 +69,16 @@ class TChild {
  public:
   // Starts Argv with Env added to the environment; its output goes to OutFd (merged
   // with its errors), or nowhere for -1. KeepFd stays open in the child.
-  TChild(const std::vector<std::string>& Argv, const std::vector<std::string>& Env, int OutFd, int KeepFd = -1) {
+  TChild(const std::vector<std::string>& Argv, const std::vector<std::string>& Env, int OutFd,
+         int KeepFd = -1) {
     // Everything the child needs is made before the fork: it only calls what is safe
     // between fork and exec.
     std::vector<std::string> env = Env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       bool replaced = false;
-      for (const std::string& mine : Env) replaced |= entry.substr(0, entry.find('=') + 1) == mine.substr(0, mine.find('=') + 1);
+      for (const std::string& mine : Env)
+        replaced |= entry.substr(0, entry.find('=') + 1) == mine.substr(0, mine.find('=') + 1);
       if (!replaced) env.push_back(entry);
     }
     std::vector<char*> argv, envp;
@@ -134,7 +136,8 @@ std::string ReadAll(int Fd, int Ms) {
   std::string out;
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(Ms);
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd p{Fd, POLLIN, 0};
     if (poll(&p, 1, int(left.count())) <= 0) break;
@@ -160,13 +163,14 @@ std::string Xprop(const std::string& Display, const std::string& Args) {
 class XSession : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb): not checked on X";
+    if (!OnPath("Xvfb"))
+      GTEST_SKIP() << "Xvfb is not installed (scripts/setup installs xvfb): not checked on X";
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
-    FServer = std::make_unique<TChild>(
-        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1280x1024x24",
-                                 "-nolisten", "tcp"},
-        std::vector<std::string>{}, -1, fds[1]);
+    FServer =
+        std::make_unique<TChild>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]),
+                                                          "-screen", "0", "1280x1024x24", "-nolisten", "tcp"},
+                                 std::vector<std::string>{}, -1, fds[1]);
     close(fds[1]);
     std::string number = ReadAll(fds[0], 15000);
     close(fds[0]);
@@ -198,7 +202,8 @@ class XSession : public ::testing::Test {
       // No session bus: the probe needs none, and a failed attempt to reach one leaks
       // inside libdbus, which LeakSanitizer would report.
       TChild probe({PROGRESS_STACKING_PROBE, Mode},
-                   {"DISPLAY=" + Display, "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"}, fds[1]);
+                   {"DISPLAY=" + Display, "QT_QPA_PLATFORM=xcb", "DBUS_SESSION_BUS_ADDRESS=disabled:"},
+                   fds[1]);
       close(fds[1]);
       out = ReadAll(fds[0], 90000);
       const int status = probe.Wait(5000);
@@ -221,8 +226,8 @@ std::string Findings(const std::string& Out) {
     size_t e = Out.find('\n', b);
     if (e == std::string::npos) e = Out.size();
     const std::string line = Out.substr(b, e - b);
-    for (const char* key : {"main-managed=", "stacking=", "active=", "transient-for=", "close=", "main=", "log=",
-                            "box=", "progress=", "exit status", "done"})
+    for (const char* key : {"main-managed=", "stacking=", "active=", "transient-for=", "close=", "main=",
+                            "log=", "box=", "progress=", "exit status", "done"})
       if (line.rfind(key, 0) == 0) r += line + "\n";
     b = e + 1;
   }
@@ -243,13 +248,13 @@ TEST_F(XSession, TheProgressWindowStaysAboveTheMainWindowWhileACommandRuns) {
     SCOPED_TRACE(c.Mode);
     const std::string out = RunProbe(c.Mode);
     EXPECT_EQ(Findings(out), c.Expected +
-                                               "stacking=progress above main\n"
-                                               "active=progress\n"
-                                               "transient-for=main\n"
-                                               "close=not asked\n"
-                                               "main=disabled\n"
-                                               "log=OK!~ 恭喜生成成功~~\n"
-                                               "done\n")
+                                 "stacking=progress above main\n"
+                                 "active=progress\n"
+                                 "transient-for=main\n"
+                                 "close=not asked\n"
+                                 "main=disabled\n"
+                                 "log=OK!~ 恭喜生成成功~~\n"
+                                 "done\n")
         << out;
   }
 }

@@ -34,8 +34,9 @@ class ReleaseRoot : public ToolFixture {
     fs::create_directories(T / "host");
     fs::copy(T / "Template", T / "host/Template", fs::copy_options::recursive);
     SetExePathForTesting((T / "host").string());
-    for (const char* f : {"keep.txt", "home/keep.txt", "host/keep.txt", "host/Template/keep.txt", "cwd/keep.txt",
-                          "elsewhere/keep.txt", "elsewhere/target/old.txt", "release/a/b.txt"})
+    for (const char* f :
+         {"keep.txt", "home/keep.txt", "host/keep.txt", "host/Template/keep.txt", "cwd/keep.txt",
+          "elsewhere/keep.txt", "elsewhere/target/old.txt", "release/a/b.txt"})
       Tmp.Write(f);
     SetRoot((T / "release").string());
     fs::create_directory_symlink("/", T / "rootlink");
@@ -58,7 +59,9 @@ class ReleaseRoot : public ToolFixture {
       unsetenv("HOME");
     ToolFixture::TearDown();
   }
-  void SetRoot(const std::string& Path) { Tmp.Write("host/DirConfig.ini", "[directory]\npath=" + Path + "\n"); }
+  void SetRoot(const std::string& Path) {
+    Tmp.Write("host/DirConfig.ini", "[directory]\npath=" + Path + "\n");
+  }
   std::string P(const std::string& Sub) const { return (T / Sub).string(); }
 
   fs::path T;  // the scratch folder as the file system resolves it
@@ -103,8 +106,10 @@ TEST_F(ReleaseRoot, RootsThatReachTheHostHomeOrCurrentFolderDeleteNothing) {
       {P("host/"), Unsafe(P("host/"), P("host"), SHostFolderName, P("host"))},
       {P("hostlink"), Unsafe(P("hostlink"), P("host"), SHostFolderName, P("host"))},
       {P("hostlink/.."), Unsafe(P("hostlink/.."), T.string(), SHomeFolderName, P("home"))},
-      {P("host/Template"), Unsafe(P("host/Template"), P("host/Template"), STemplateFolderName, P("host/Template"))},
-      {P("loop"), Format(SUnresolvableReleaseDir, P("loop"), std::error_code(ELOOP, std::generic_category()).message())},
+      {P("host/Template"),
+       Unsafe(P("host/Template"), P("host/Template"), STemplateFolderName, P("host/Template"))},
+      {P("loop"),
+       Format(SUnresolvableReleaseDir, P("loop"), std::error_code(ELOOP, std::generic_category()).message())},
       {".", Unsafe(".", P("cwd"), SCurrentFolderName, P("cwd"))},
       {"./", Unsafe("./", P("cwd"), SCurrentFolderName, P("cwd"))},
   };
@@ -161,8 +166,8 @@ TEST_F(ReleaseRoot, OrdinaryRootsAndLinksToThemAreCleared) {
       {P("rel-link"), "elsewhere/target", true},
       {"rel", "cwd/rel", false},
       {"~/rel", "home/rel", false},
-      {P("host/release"), "host/release", false},   // inside the host's folder
-      {P("hostlink/out"), "host/out", true},        // through a link into it
+      {P("host/release"), "host/release", false},  // inside the host's folder
+      {P("hostlink/out"), "host/out", true},       // through a link into it
       {P("release/../elsewhere/target"), "elsewhere/target", false},
   };
   TVantorUpdateOperator op;
@@ -207,7 +212,7 @@ TEST_F(ReleaseRootAsUser, FoldersWithoutWritePermissionAreCleared) {
   const std::string report = RunAsNobody([&] {
     // Mode of each folder of the old tree, innermost first; each holds a file.
     const std::pair<const char*, mode_t> folders[] = {
-        {"release/ro/inner", 0500}, {"release/ro", 0555}, {"release/none", 0000},
+        {"release/ro/inner", 0500},   {"release/ro", 0555},       {"release/none", 0000},
         {"release/searchonly", 0111}, {"release/readonly", 0444}, {"release", 0555},
     };
     for (const auto& [dir, mode] : folders) Tmp.Write(std::string(dir) + "/f.txt");
