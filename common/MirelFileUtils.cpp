@@ -1,5 +1,6 @@
 #include "MirelFileUtils.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,14 +10,25 @@
 
 namespace {
 std::string gExePathOverride;
+
+// Listing a folder and deleting its entries needs read, write and search permission on
+// it: its owner gets all three first. (A read-only attribute never kept a folder's
+// entries from being deleted on the original platform; here a folder without write
+// permission would.) A failure is left to the deletions that follow.
+void MakeFolderDeletable(const std::string& Dir) {
+  struct stat st;
+  if (stat(Dir.c_str(), &st) == 0 && (st.st_mode & S_IRWXU) != S_IRWXU)
+    chmod(Dir.c_str(), (st.st_mode & 07777) | S_IRWXU);
 }
+}  // namespace
 
 bool IsDotEntry(const std::string& Name) { return Name == "." || Name == ".."; }
 
-bool DeleteDirectory(const std::string& Dir) {
+bool ClearDirectory(const std::string& Dir) {
   bool result = true;
   if (!DirectoryExists(Dir)) return true;
   const std::string base = IncludeTrailingPathDelimiter(Dir);
+  MakeFolderDeletable(base);
   for (const TSearchRec& e : ListDirectory(base)) {
     if (e.Name.empty() || IsDotEntry(e.Name)) continue;
     const std::string path = base + e.Name;
@@ -27,7 +39,13 @@ bool DeleteDirectory(const std::string& Dir) {
       if (unlink(path.c_str()) != 0) result = false;
     }
   }
-  if (result) result = rmdir(base.c_str()) == 0;
+  return result;
+}
+
+bool DeleteDirectory(const std::string& Dir) {
+  if (!DirectoryExists(Dir)) return true;
+  bool result = ClearDirectory(Dir);
+  if (result) result = rmdir(IncludeTrailingPathDelimiter(Dir).c_str()) == 0;
   return result;
 }
 

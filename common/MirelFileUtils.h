@@ -5,10 +5,13 @@
 #include <string>
 
 // Deletes Dir (with or without a trailing '/') and everything beneath it, depth-first.
-// Every entry that can be deleted is deleted; read-only files lose that bit first. A
-// symbolic link is removed itself, never followed. Answers false when anything stayed;
-// an absent folder is no failure (true, nothing touched).
+// Every entry that can be deleted is deleted; read-only files lose that bit first, and
+// each folder is made readable, writable and searchable by its owner before its entries
+// go. A symbolic link is removed itself, never followed. Answers false when anything
+// stayed; an absent folder is no failure (true, nothing touched).
 bool DeleteDirectory(const std::string& Dir);
+// The same for everything inside Dir; Dir itself stays.
+bool ClearDirectory(const std::string& Dir);
 
 // The folder of the current process's executable (the host's, not this library's),
 // ending in '/'.

@@ -47,6 +47,25 @@ inline constexpr const char* SBuildDone = "OK!~ 恭喜生成成功~~";
 // Refusals of unsafe input (names and the release root).
 inline constexpr const char* SBadFolderName = "名称[%s]不能用作目录名：不能为空、\".\"、\"..\"，也不能含有\"/\"！~";
 inline constexpr const char* SBadReleaseDir = "发布目录[%s]无效：不能为空，也不能是文件系统的根目录！~";
+// The release root as the file system resolves it (links followed, ".." applied) is, or
+// holds, one of the folders below: configured text, resolved path, which folder, its path.
+inline constexpr const char* SUnsafeReleaseDir =
+    "发布目录[%s]解析为[%s]，是%s[%s]或包含它，清空它会删除发布目录以外的文件；没有删除任何文件！~";
+inline constexpr const char* SRootFolderName = "文件系统的根目录";
+inline constexpr const char* SHomeFolderName = "用户主目录";
+inline constexpr const char* SHostFolderName = "宿主程序所在目录";
+inline constexpr const char* STemplateFolderName = "宿主程序的模板目录";
+inline constexpr const char* SCurrentFolderName = "当前目录";
+// Configured text, the system's reason.
+inline constexpr const char* SUnresolvableReleaseDir = "发布目录[%s]无法解析（%s）；没有删除任何文件！~";
+inline constexpr const char* STildeReleaseDir =
+    "发布目录[%s]无效：单独的\"~\"不代表用户主目录，主目录下的目录请写成\"~/目录名\"；没有删除任何文件！~";
+// The hand-off workbook's folder cannot be written: folder, the system's reason.
+inline constexpr const char* STemplateDirNotWritable =
+    "模板目录[%s]不能写入（%s），无法生成交换工作簿Template.xls；发布目录没有清空！~";
+// Something of the old release tree is still there after clearing: root, first entry left.
+inline constexpr const char* SReleaseDirNotCleared =
+    "发布目录[%s]没有清空：[%s]不能删除；新的发布目录没有生成！~";
 
 // The release databases' connection string, formatted with the database file's path.
 inline constexpr const char* SConnectionString =

@@ -1,10 +1,14 @@
 #include "VantorNormDBUpdateOperator.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "Application.h"
 #include "FileAttrs.h"
@@ -20,31 +24,133 @@ using namespace VantorConsts;
 
 namespace {
 
-std::string HomeDir() {
-  if (const char* h = getenv("HOME"); h && *h) return h;
-  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
-  return "";
+// $HOME, and the account's own home folder; either may be empty.
+std::string EnvHome() {
+  const char* h = getenv("HOME");
+  return h ? h : "";
+}
+std::string AccountHome() {
+  const passwd* pw = getpwuid(getuid());
+  return pw && pw->pw_dir ? pw->pw_dir : "";
 }
 
-// "~/x" -> the home folder's x; other paths unchanged.
+std::string HomeDir() { return !EnvHome().empty() ? EnvHome() : AccountHome(); }
+
+// "~/x" -> the home folder's x; other paths unchanged ("~" alone is refused elsewhere).
 std::string ExpandHome(const std::string& Path) {
-  if (Path == "~" || Path.rfind("~/", 0) == 0) return HomeDir() + Path.substr(1);
+  if (Path.rfind("~/", 0) == 0) return HomeDir() + Path.substr(1);
   return Path;
 }
 
-// A root that clearing it would empty the whole file system, or that names nothing.
-bool IsUnsafeReleaseRoot(const std::string& Dir) {
-  std::string t = Dir;
-  while (!t.empty() && (unsigned char)t.back() <= ' ') t.pop_back();
-  size_t b = 0;
-  while (b < t.size() && (unsigned char)t[b] <= ' ') ++b;
-  t = t.substr(b);
-  if (t.empty()) return true;
+std::string TrimBlanks(const std::string& S) {
+  size_t b = 0, e = S.size();
+  while (b < e && (unsigned char)S[b] <= ' ') ++b;
+  while (e > b && (unsigned char)S[e - 1] <= ' ') --e;
+  return S.substr(b, e - b);
+}
+
+std::string WithoutTrailingDelimiter(std::string S) {
+  while (S.size() > 1 && S.back() == '/') S.pop_back();
+  return S;
+}
+
+// Path made absolute with "." and ".." applied to the text alone; no trailing '/'.
+std::string Lexical(const std::string& Path, std::error_code& Ec) {
+  const fs::path p = fs::absolute(fs::path(Path), Ec);
+  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
+}
+
+// Path as the file system sees it: absolute, links followed, "." and ".." applied, no
+// trailing '/' but for "/" itself. A part that does not exist yet is taken as written.
+std::string Resolved(const std::string& Path, std::error_code& Ec) {
+  const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(Path), Ec), Ec);
+  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
+}
+
+struct TGuardedFolder {
+  const char* What;
+  std::string Path;
+};
+
+// The folders that clearing the release root must never reach: the file-system root,
+// the user's home (both $HOME and the account's own), the host's folder with its
+// templates, and the current folder.
+std::vector<TGuardedFolder> GuardedFolders(const std::string& ExeDir, const std::string& TemplateDir) {
+  std::vector<TGuardedFolder> r{{SRootFolderName, "/"}};
+  for (const std::string& home : {EnvHome(), AccountHome()})
+    if (!home.empty()) r.push_back({SHomeFolderName, home});
+  r.push_back({SHostFolderName, ExeDir});
+  r.push_back({STemplateFolderName, TemplateDir});
   std::error_code ec;
-  fs::path p = fs::absolute(fs::path(t), ec);
-  if (ec) return true;
-  p = p.lexically_normal();
-  return p == p.root_path() || p.relative_path().empty() || p.relative_path() == ".";
+  const fs::path cwd = fs::current_path(ec);
+  if (!ec) r.push_back({SCurrentFolderName, cwd.string()});
+  return r;
+}
+
+// True when the folder Root (resolved) is Folder (resolved) or one of its parents: by
+// path, or by device and inode, which also sees through a bind mount of a parent.
+bool HoldsFolder(const std::string& Root, const std::string& Folder) {
+  if (Root == "/" || Folder == Root || Folder.rfind(Root + "/", 0) == 0) return true;
+  struct stat root;
+  if (stat(Root.c_str(), &root) != 0) return false;  // nothing there: it holds nothing
+  for (std::string a = Folder;; a = fs::path(a).parent_path().string()) {
+    struct stat st;
+    if (stat(a.c_str(), &st) == 0 && st.st_dev == root.st_dev && st.st_ino == root.st_ino) return true;
+    if (a.empty() || a == "/") return false;
+  }
+}
+
+// The release root as configured (Dir, "~/" expanded) and as resolved.
+struct TReleaseRoot {
+  std::string Dir, Resolved;
+};
+
+// Reads the release root and refuses one that names nothing, or whose clearing would
+// delete more than a release tree.
+TReleaseRoot ReadReleaseRoot() {
+  const std::string config = GetExePath() + ConfigFileName;
+  MIREL_ASSERT(FileExists(config));
+  TIniFile ini(config);
+  const std::string configured = ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir);
+  TReleaseRoot root{ExpandHome(configured), ""};
+  const std::string trimmed = TrimBlanks(root.Dir);
+  if (trimmed.empty()) throw Exception(Format(SBadReleaseDir, configured));
+  if (trimmed == "~") throw Exception(Format(STildeReleaseDir, configured));
+  std::error_code ec;
+  root.Resolved = Resolved(root.Dir, ec);
+  if (ec) throw Exception(Format(SUnresolvableReleaseDir, configured, ec.message()));
+  for (const TGuardedFolder& g : GuardedFolders(GetExePath(), GetExePath() + TemplateDirName)) {
+    const std::string folder = Resolved(g.Path, ec);
+    if (!ec && HoldsFolder(root.Resolved, folder))
+      throw Exception(Format(SUnsafeReleaseDir, configured, root.Resolved, g.What, folder));
+  }
+  return root;
+}
+
+// Creates and removes a scratch file in Dir; the reason when that cannot be done.
+std::string ProbeWritable(const std::string& Dir) {
+  std::string name = IncludeTrailingPathDelimiter(Dir) + ".Template.xls.XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return strerror(errno);
+  close(fd);
+  if (unlink(name.c_str()) != 0) return strerror(errno);
+  return "";
+}
+
+// The first entry below the folder Dir that is still there (the innermost one on the
+// way down), Dir itself when it cannot be listed; empty when Dir is empty.
+std::string FirstEntryLeft(const std::string& Dir) {
+  bool ok = true;
+  const std::vector<TSearchRec> entries = ListDirectory(Dir, &ok);
+  if (!ok) return Dir;
+  for (const TSearchRec& e : entries) {
+    if (e.Name.empty() || IsDotEntry(e.Name)) continue;
+    const std::string path = JoinPath(Dir, e.Name);
+    if (!(e.Attr & faDirectory)) return path;
+    const std::string inner = FirstEntryLeft(path);
+    return inner.empty() ? path : inner;
+  }
+  return "";
 }
 
 }  // namespace
@@ -53,16 +159,32 @@ std::string JoinPath(const std::string& Dir, const std::string& Name) {
   return IncludeTrailingPathDelimiter(Dir) + Name;
 }
 
-std::string TVantorUpdateOperator::GetReleaseDir() {
-  const std::string config = GetExePath() + ConfigFileName;
-  MIREL_ASSERT(FileExists(config));
-  TIniFile ini(config);
-  std::string dir = ExpandHome(ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir));
-  if (IsUnsafeReleaseRoot(dir)) throw Exception(Format(SBadReleaseDir, dir));
-  return dir;
-}
+std::string TVantorUpdateOperator::GetReleaseDir() { return ReadReleaseRoot().Dir; }
 
-void TVantorUpdateOperator::ClearReleaseDir() { DeleteDirectory(GetReleaseDir()); }
+void TVantorUpdateOperator::ClearReleaseDir() {
+  const TReleaseRoot root = ReadReleaseRoot();
+  // The run rebuilds the tree through the hand-off workbook: nothing is cleared when
+  // that cannot be written.
+  const std::string templateDir = GetExePath() + TemplateDirName;
+  if (const std::string why = ProbeWritable(templateDir); !why.empty())
+    throw Exception(Format(STemplateDirNotWritable, templateDir, why));
+  // What is cleared is the folder that was checked. A root reached through a link keeps
+  // that folder, so the link stays usable; any other root goes with its tree.
+  std::error_code ec;
+  if (Lexical(root.Dir, ec) == root.Resolved)
+    DeleteDirectory(root.Resolved);
+  else
+    ClearDirectory(root.Resolved);
+  // The folder itself may stay (see above, or when its parent is not writable), empty;
+  // anything inside it would end up in the new tree under a success line.
+  struct stat st;
+  std::string left;
+  if (stat(root.Resolved.c_str(), &st) != 0)
+    left = errno == ENOENT ? "" : root.Resolved;
+  else
+    left = S_ISDIR(st.st_mode) ? FirstEntryLeft(root.Resolved) : root.Resolved;
+  if (!left.empty()) throw Exception(Format(SReleaseDirNotCleared, root.Dir, left));
+}
 
 void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
   if (DirectoryExists(Dir)) return;

@@ -25,11 +25,18 @@ class TVantorUpdateOperator {
 
   // The release root: key "path" of section "directory" in DirConfig.ini beside the host
   // executable, "~/DeRelease" when the key is absent; a leading "~/" stands for the
-  // user's home folder. A missing
-  // DirConfig.ini fails the assertion; a root that is empty or the file-system root
-  // raises Exception before anyone can delete it. Read anew at every call.
+  // user's home folder ("~" alone is refused). A missing DirConfig.ini fails the
+  // assertion. Raises Exception, before anyone can delete anything, for a root that is
+  // empty, or that, resolved as the file system sees it (links followed, ".." applied),
+  // is or holds the file-system root, the home folder, the host's folder or its
+  // Template folder, or the current folder. Returns the text as configured (a root that
+  // is a link stays one). Read anew at every call.
   std::string GetReleaseDir();
-  // Deletes the release root with everything in it; what cannot be deleted stays.
+  // Deletes the release root with everything in it. Before anything is deleted it
+  // checks the root (GetReleaseDir) and that the hand-off workbook's folder can be
+  // written; afterwards nothing may be left inside the root (the root itself may stay,
+  // empty: a link, or a folder whose parent is not writable). Raises Exception naming
+  // the folder, or the first entry left.
   void ClearReleaseDir();
   // Makes Dir with all missing parents; raises "创建目录失败！~" when that fails.
   void CheckCreateDir(const std::string& Dir);

@@ -1,15 +1,29 @@
 #include "VantorProgressBarFrm.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include "Application.h"
 
 namespace {
+// The window a progress window of its own belongs to: the active window, else the modal
+// one (the tool's main window runs modally), else any shown window of the application.
+QWidget* OwnerWindow(const QWidget* Self) {
+  if (QWidget* w = QApplication::activeWindow(); w && w != Self) return w;
+  if (QWidget* w = QApplication::activeModalWidget(); w && w != Self) return w;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (w != Self && w->isVisible() && (type == Qt::Window || type == Qt::Dialog)) return w;
+  }
+  return nullptr;
+}
+
 QFrame* NewPanel(QWidget* Parent, const char* Name, QPalette::ColorGroup Group, QPalette::ColorRole Role) {
   auto* p = new QFrame(Parent);
   p->setObjectName(Name);
@@ -72,6 +86,8 @@ void TVantorProgressBarForm::resizeEvent(QResizeEvent* Event) {
   LayoutPanels();
 }
 
+void TVantorProgressBarForm::closeEvent(QCloseEvent* Event) { Event->ignore(); }
+
 void TVantorProgressBarForm::ShowProgress(QWidget* Parent, const std::string& Caption, int Interval) {
   Timer1->setInterval(Interval);
   if (!Caption.empty()) setWindowTitle(QString::fromStdString(Caption));
@@ -81,6 +97,14 @@ void TVantorProgressBarForm::ShowProgress(QWidget* Parent, const std::string& Ca
     FMargins = false;
     LayoutPanels();
   } else {
+    // A window of its own is a transient child of the window it belongs to, so a window
+    // manager keeps it above that window (which it disables) and the modal main window
+    // does not block it.
+    if (QWidget* owner = OwnerWindow(this)) {
+      winId();
+      owner->winId();
+      if (QWindow* own = windowHandle()) own->setTransientParent(owner->windowHandle());
+    }
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen) {
       QRect r = screen->availableGeometry();
@@ -88,6 +112,9 @@ void TVantorProgressBarForm::ShowProgress(QWidget* Parent, const std::string& Ca
     }
   }
   show();
+  // The offscreen platform has no stacking order (and says so at every raise).
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+  activateWindow();
 }
 
 void TVantorProgressBarForm::SetProgress(double Fraction) {

@@ -18,7 +18,8 @@ class TVantorProgressBarForm : public QWidget {
   ~TVantorProgressBarForm() override;
 
   // Lays the window out and shows it modelessly: inside Parent filling it without a
-  // border, or centred on the screen without one. An empty Caption keeps "进度条".
+  // border, or centred on the screen as a transient child of the active (else the modal)
+  // window, raised and activated. An empty Caption keeps "进度条".
   void ShowProgress(QWidget* Parent, const std::string& Caption, int Interval);
   // Bar position := maximum x Fraction, truncated.
   void SetProgress(double Fraction);
@@ -35,6 +36,9 @@ class TVantorProgressBarForm : public QWidget {
  protected:
   void showEvent(QShowEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  // The window asks for no close button, yet some window managers give it one: it only
+  // goes when its command ends (TVantorProgressBar::Hide).
+  void closeEvent(QCloseEvent* Event) override;
 
  private:
   void FormShow();

@@ -69,7 +69,7 @@ void Usage() {
       "  --library FILE     the tool library (default: libNormDBUpdate.so beside this program)\n"
       "  --run all          press \"生成所有地区目录\" and close the window when it ends\n"
       "  --run region NAME  select NAME, press \"升级选择地区的定额库\" and close the window\n"
-      "  --screenshot FILE  write a PNG of the window (after the command with --run)\n");
+      "  --screenshot FILE  write a PNG of the window (after the command with --run) and close it\n");
 }
 
 QWidget* FindToolWindow() {
@@ -160,14 +160,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "normdb-host: cannot write %s\n", shot.c_str());
         rc = 1;
       }
-      if (!run.empty()) window->close();
+      // Unattended (a command, or only a picture of the window): the window closes.
+      if (!run.empty() || !shot.empty()) window->close();
     });
     const int32_t result = entry(service.get());
     if (!run.empty()) {
-      TIniFile ini(ExeDir() + "DirConfig.ini");
-      std::printf("modal result %d; release tree: %s\n", result,
-                  ini.ReadString("directory", "path", "~/DeRelease").c_str());
       if (!pressed && rc == 0) rc = 1;
+      // Only a command that ended well has a release tree to name.
+      if (pressed && !unattended.Failed) {
+        TIniFile ini(ExeDir() + "DirConfig.ini");
+        std::printf("modal result %d; release tree: %s\n", result,
+                    ini.ReadString("directory", "path", "~/DeRelease").c_str());
+      }
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "normdb-host: %s\n", e.what());

@@ -23,10 +23,13 @@ class THostRunFixture : public ::testing::Test {
     Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
   }
 
-  // Runs the host on the sample data with Args; its exit code, with its output in Out.
-  int Run(const std::string& Args, std::string& Out) {
-    const std::string cmd =
-        "cd '" + Tmp.Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args + " 2>&1";
+  // Runs the host on the sample data with Args (Env: assignments put before it); its
+  // exit code, with its output in Out. A host that does not end is stopped after two
+  // minutes (exit code 124).
+  int Run(const std::string& Args, std::string& Out, const std::string& Env = "") {
+    const std::string cmd = "cd '" + Tmp.Path().string() + "' && " + Env +
+                            " timeout -k 5 120 ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args +
+                            " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return -1;
     char buf[4096];

@@ -82,6 +82,47 @@ TEST_F(HostRun, AFailedCommandFailsTheRun) {
   EXPECT_EQ(Run("--run all", out), 1) << out;
   EXPECT_NE(out.find("拷贝临时模板失败！~"), std::string::npos) << out;
   EXPECT_EQ(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
+  EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
+}
+
+// Release roots that are no release tree: the run fails with the tool's message, names
+// no release tree, and the home folder and the host's own files stay.
+TEST_F(HostRun, ARootThatIsNoReleaseTreeFailsTheRunAndDeletesNothing) {
+  TTempDir homeDir;  // apart from the host's folder
+  const std::string home = (homeDir / "home").string();
+  homeDir.Write("home/keep.txt");
+  struct TCase {
+    const char* Config;  // nullptr: no DirConfig.ini
+    std::string Message;
+  } cases[] = {
+      {"[directory]\npath=~\n", "发布目录[~]无效"},
+      {"[directory]\npath=~/\n", "是用户主目录[" + fs::canonical(home).string() + "]"},
+      {"[directory]\npath=.\n", "是宿主程序所在目录[" + fs::canonical(Tmp.Path()).string() + "]"},
+      {"[directory]\npath=\n", "发布目录[]无效"},
+      {nullptr, "Assertion failure (VantorNormDBUpdateOperator.cpp"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Message);
+    if (c.Config)
+      Tmp.Write("DirConfig.ini", c.Config);
+    else
+      fs::remove(Tmp / "DirConfig.ini");
+    std::string out;
+    EXPECT_EQ(Run("--run region 北京", out, "HOME='" + home + "'"), 1) << out;
+    EXPECT_NE(out.find(c.Message), std::string::npos) << out;
+    EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
+    EXPECT_EQ(out.find("OK!~"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(homeDir / "home/keep.txt"));
+    for (const char* f : {"normdb-host", "libNormDBUpdate.so", "Template/清单基础数据.mdb"})
+      EXPECT_TRUE(fs::exists(Tmp / f)) << f;
+  }
+}
+
+TEST_F(HostRun, AScreenshotWithoutACommandWritesTheWindowAndEnds) {
+  std::string out;
+  ASSERT_EQ(Run("--screenshot shot.png", out), 0) << out;
+  EXPECT_GT(fs::file_size(Tmp / "shot.png"), 0u);
+  EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
 }
 
 }  // namespace

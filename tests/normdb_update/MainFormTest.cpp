@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <optional>
 
 #include "Dialogs.h"
 #include "MirelTreeView.h"
@@ -350,20 +351,24 @@ TEST_F(MainForm, RefusesNamesThatAreNoFolderName) {
 TEST_F(MainForm, UnsafeOrMissingConfigurationStopsBeforeDeleting) {
   Service->AddBQ("北京清单");
   Tmp.Write("release/keep.txt");
+  const std::string host = fs::canonical(Tmp.Path()).string();
   struct TCase {
-    const char* Config;  // nullptr: no DirConfig.ini
+    std::optional<std::string> Config;  // none: no DirConfig.ini
     std::string Message;
   } cases[] = {
-      {"[directory]\npath=/\n", Format(SBadReleaseDir, "/")},
-      {"[directory]\npath=//..\n", Format(SBadReleaseDir, "//..")},
+      {"[directory]\npath=/\n", Format(SUnsafeReleaseDir, "/", "/", SRootFolderName, "/")},
+      {"[directory]\npath=//..\n", Format(SUnsafeReleaseDir, "//..", "/", SRootFolderName, "/")},
+      {"[directory]\npath=~\n", Format(STildeReleaseDir, "~")},
+      // The host's own folder, which holds DirConfig.ini and the templates.
+      {"[directory]\npath=" + Tmp.Dir() + "\n", Format(SUnsafeReleaseDir, Tmp.Dir(), host, SHostFolderName, host)},
       {"[directory]\npath=\n", Format(SBadReleaseDir, "")},
       {"[directory]\npath=   \n", Format(SBadReleaseDir, "")},  // inih trims the blanks
-      {nullptr, "Assertion failure (VantorNormDBUpdateOperator.cpp"},
+      {std::nullopt, "Assertion failure (VantorNormDBUpdateOperator.cpp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);
     if (c.Config)
-      WriteConfig(c.Config);
+      WriteConfig(*c.Config);
     else
       fs::remove(Tmp / "DirConfig.ini");
     TScriptedMessageBoxes boxes;
