@@ -62,6 +62,15 @@ std::string ExeDir() {
   return s.substr(0, s.rfind('/') + 1);
 }
 
+// The sample data: an installed host finds it in share/normdb beside its bin folder; a host in
+// the build tree reads the source tree's.
+std::string DefaultDataDir() {
+  const std::string installed = ExeDir() + "../share/normdb/sample";
+  struct stat st;
+  if (stat(installed.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
+  return NORMDB_SAMPLE_DIR;
+}
+
 void Usage() {
   std::printf(
       "usage: normdb-host [--data DIR] [--library FILE] [--run all | --run region NAME] [--screenshot FILE]\n"
@@ -87,7 +96,7 @@ int main(int argc, char** argv) {
     mkdir(dir.c_str(), 0700);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 0);
   }
-  std::string dataDir = NORMDB_SAMPLE_DIR, library = ExeDir() + "libNormDBUpdate.so", run, region, shot;
+  std::string dataDir = DefaultDataDir(), library = ExeDir() + "libNormDBUpdate.so", run, region, shot;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {

@@ -126,14 +126,13 @@ TEST_F(InstalledRun, ReleaseTreeEqualsTheBuildTreesRun) {
   std::string buildOut;
   ASSERT_EQ(Run("--run all", buildOut), 0) << buildOut;
 
-  // The installed host with a DirConfig.ini of its own, on the installed sample, from a
+  // The installed host with a DirConfig.ini of its own, on the installed sample (its default), from a
   // folder outside both trees; the dynamic loader reports every object it initialises.
   const fs::path root = Tmp / "installed-release";
   std::ofstream(P / "bin/DirConfig.ini") << "[directory]\npath=" << root.string() << "\n";
   std::string out;
   const int rc = Shell("cd " + Quote(Tmp.Path()) + " && " + Limited + "env -u OrmixEngine LD_DEBUG=files LD_DEBUG_OUTPUT=" +
-                           Quote(Tmp / "loaded") + " " + Quote(P / "bin/normdb-host") + " --data " +
-                           Quote(P / "share/normdb/sample") + " --run all",
+                           Quote(Tmp / "loaded") + " " + Quote(P / "bin/normdb-host") + " --run all",
                        out);
   ASSERT_EQ(rc, 0) << out;
   EXPECT_NE(out.find("release tree: " + root.string()), std::string::npos) << out;
