@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "MirelHashUtils.h"
 #include "SysUtils.h"
+#include "VantorNormDBUpdateConsts.h"
 
 namespace {
 
@@ -24,6 +25,10 @@ std::string BracketName(const std::string& Name) {
     if (c == ']') r += ']';
   }
   return r;
+}
+
+std::string ReleaseConnectionString(const std::string& DBFile) {
+  return Format(VantorConsts::SConnectionString, QuoteConnectionValue(DBFile));
 }
 
 // ---- TADOConnectionHelper

@@ -82,3 +82,7 @@ class TDataOperater {
 
 // An identifier for between brackets: "]" doubled.
 std::string BracketName(const std::string& Name);
+
+// The tool's connection string for the release database DBFile. The path goes in as a
+// quoted value where it needs one, so that ';', quotes and outer blanks stay part of it.
+std::string ReleaseConnectionString(const std::string& DBFile);

@@ -15,6 +15,7 @@
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateUtils.h"
 #include "VantorProgressBarFrm.h"
+#include "VantorRunLock.h"
 
 using namespace VantorConsts;
 
@@ -163,8 +164,11 @@ void TVantorDeUpdateMainFrom::RunCommand(F&& Body) {
   }};
   progress.Show(nullptr, SProgressCaption, ProgressInterval);
   mmoLog->clear();
+  // No other command, in any process, may share the workbook or the release root.
+  TVantorRunLock lock(FOperator->GetTemplateDir(), FOperator->GetReleaseDir());
   FOperator->ClearReleaseDir();
   Body();
+  FlushReleaseTree(FOperator->GetReleaseDir());  // the build may run unsynced; success may not
   Log(SBuildDone);
 }
 

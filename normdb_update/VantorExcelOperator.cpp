@@ -10,6 +10,9 @@ EExcelLimit::~EExcelLimit() = default;
 
 namespace {
 
+// Every integer up to 2^53 in magnitude is a double exactly.
+constexpr int64_t kExactDoubleLimit = int64_t(1) << 53;
+
 // A table is also a view of itself: its records through the view interface.
 class TTableRecords : public TInterfacedObject<IOrmixView> {
  public:
@@ -154,8 +157,15 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
               try {
                 Variant v = record->GetAsVariant(name);
                 switch (v.Type()) {
-                  case TVarType::Integer:
                   case TVarType::Int64:
+                    // A number cell is a double: an integer it cannot hold exactly goes as
+                    // its decimal text, which an integer column takes back exactly.
+                    if (const int64_t i = v.AsInt64(); i > kExactDoubleLimit || i < -kExactDoubleLimit) {
+                      sheet->SetText(int(r), row, std::to_string(i));
+                      break;
+                    }
+                    [[fallthrough]];
+                  case TVarType::Integer:
                   case TVarType::Double:
                   case TVarType::Currency:
                   case TVarType::DateTime:

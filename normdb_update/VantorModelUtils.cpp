@@ -1,7 +1,9 @@
 #include "VantorModelUtils.h"
 
+#include "AccessSql.h"
 #include "OrmixEngineUtils.h"
 #include "SysUtils.h"
+#include "VantorDBService.h"
 
 namespace {
 
@@ -28,15 +30,18 @@ std::string ColumnType(IOrmixFieldSchema* Field) {
   }
 }
 
+// A data field between brackets, "]" doubled; the key field and the table name bare
+// when they are plain words, else between brackets too, so that no name can end its
+// column or statement early.
 std::string FieldText(IOrmixFieldSchema* Field, const char* KeyForm) {
   std::string name = Field->GetName();
-  if (Field->IsDataField()) return "[" + name + "] " + ColumnType(Field);
-  return name + KeyForm;
+  if (Field->IsDataField()) return "[" + BracketName(name) + "] " + ColumnType(Field);
+  return AccessIdentifier(name) + KeyForm;
 }
 
 std::string CreateTable(const std::string& TableName, std::string Columns) {
   if (!Columns.empty()) Columns.pop_back();
-  return Format("CREATE TABLE %s(%s)", TableName, Columns);
+  return Format("CREATE TABLE %s(%s)", AccessIdentifier(TableName), Columns);
 }
 
 }  // namespace

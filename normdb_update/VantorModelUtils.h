@@ -8,8 +8,10 @@
 
 #include "OrmixEngineIntf.h"
 
-// "CREATE TABLE name(...)" from the table's schema: data fields as "[name] type", the
-// key field as "name integer primary key". The name is used as given.
+// "CREATE TABLE name(...)" from the table's schema: data fields as "[name] type" with
+// "]" doubled, the key field as "name integer primary key". The table and key names
+// stand bare when they are plain words (letters, digits, '_', non-ASCII; no keyword),
+// else between brackets, so that every name makes exactly one column or table.
 std::string BuildCreateTableSQL(const std::string& TableName, IOrmixTable* Table, std::string& SQL);
 // The same from a schema, the key field as "name integer IDENTITY(1,1) primary key ".
 std::string BuildCreateIdentityTableSQL(const std::string& TableName, IOrmixTableSchema* Schema, std::string& SQL);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -195,9 +196,18 @@ void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
 
 void TVantorUpdateOperator::CopyTemplateFile(const std::string& Source, const std::string& Target) {
   if (FileExists(Target) || DirectoryExists(Target)) return;
+  // The copy is made under a temporary name beside the target and renamed when whole, so
+  // that a copy cut short (a full disk) never lies in the tree under the target's name.
+  std::string temp = Target + ".tmp-XXXXXX";
+  const int fd = mkstemp(temp.data());
+  if (fd < 0) throw Exception(SCopyTemplateFailed);
+  close(fd);
   std::error_code ec;
-  if (!fs::copy_file(fs::path(Source), fs::path(Target), fs::copy_options::none, ec) || ec)
+  const bool copied = fs::copy_file(fs::path(Source), fs::path(temp), fs::copy_options::overwrite_existing, ec) && !ec;
+  if (!copied || std::rename(temp.c_str(), Target.c_str()) != 0) {
+    fs::remove(fs::path(temp), ec);
     throw Exception(SCopyTemplateFailed);
+  }
 }
 
 void TVantorUpdateOperator::CopyPriceDirs(const std::string& Source, const std::string& Target) {

@@ -185,7 +185,8 @@ class TVantorUpdateOperator {
   void ImportNormItemInfo(TDataOperater* Operater, INormDBTrade* Trade);
   // The link-group model's NormItemLinkGroup, NormItemLinkVar and LinkCondition; then
   // the link-index model's NormItemLinkIndex and NormItemLinked, whose failures are
-  // ignored (a temporary table a failed transfer left behind is dropped).
+  // ignored (a temporary table a failed transfer left behind is dropped), except the
+  // workbook's limits (EExcelLimit) and a failed database storage, which end the build.
   void ImportNormItemLinks(TDataOperater* Operater, INormDBTrade* Trade);
   // SWC, SWCDetail, PrimaryMaterial, PrimaryMaterialDetail.
   void ImportResourceSubTables(TDataOperater* Operater, INormDBTrade* Trade);

@@ -53,12 +53,12 @@ Ref<IOrmixTable> BQItemTable(IBQDB* BQDB, Ref<IOrmixView>* View = nullptr) {
 }  // namespace
 
 void TVantorUpdateOperator::BuildBQBaseDB(const std::string& DBFile, IBQDB* BQDB) {
-  auto operater = std::make_unique<TDataOperater>(Format(SConnectionString, DBFile));
+  auto operater = std::make_unique<TDataOperater>(ReleaseConnectionString(DBFile));
   ImportBQBaseTables(operater.get(), BQDB);
 }
 
 void TVantorUpdateOperator::BuildBQTradeDB(const std::string& DBFile, IBQDB* BQDB) {
-  auto operater = std::make_unique<TDataOperater>(Format(SConnectionString, DBFile));
+  auto operater = std::make_unique<TDataOperater>(ReleaseConnectionString(DBFile));
   ImportBQTradeTables(operater.get(), BQDB);
 }
 

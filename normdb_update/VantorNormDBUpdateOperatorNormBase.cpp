@@ -21,7 +21,7 @@ bool HasRecords(IOrmixTable* Table) { return Table && Table->GetRecordCount() > 
 }  // namespace
 
 void TVantorUpdateOperator::BuildNormBaseDB(const std::string& DBFileName, INormDBTrade* Trade) {
-  auto operater = std::make_unique<TDataOperater>(Format(VantorConsts::SConnectionString, DBFileName));
+  auto operater = std::make_unique<TDataOperater>(ReleaseConnectionString(DBFileName));
   if (!Trade) return;
   Ref<INormDBTrade> keep(Trade);
   Application::ProcessMessages();

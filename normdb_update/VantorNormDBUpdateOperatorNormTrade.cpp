@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "SysUtils.h"
 #include "VantorDBService.h"
+#include "VantorExcelOperator.h"
 #include "VantorModelUtils.h"
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateOperator.h"
@@ -79,7 +80,7 @@ void AppendViewRecords(IOrmixView* View, TDataOperater* Operater, const std::str
 }  // namespace
 
 void TVantorUpdateOperator::BuildNormTradeDB(const std::string& DBFileName, INormDBTrade* Trade) {
-  auto operater = std::make_unique<TDataOperater>(Format(VantorConsts::SConnectionString, DBFileName));
+  auto operater = std::make_unique<TDataOperater>(ReleaseConnectionString(DBFileName));
   Application::ProcessMessages();
   if (!Trade) return;
   Ref<INormDBTrade> keep(Trade);
@@ -157,7 +158,17 @@ void TVantorUpdateOperator::ImportNormItemLinks(TDataOperater* Operater, INormDB
         GetModelTable(group.get(), name, table);
         if (HasRecords(table.get())) ImportTableViaExcel(table.get(), Operater, name);
       }
-  // The link index is an extra: whatever goes wrong with it, the build goes on.
+  // The link index is an extra: what goes wrong with its data, the build goes on past.
+  // Data that a workbook cannot carry, and a database whose storage failed, end the
+  // command like anywhere else: the run would report tables it lost.
+  auto dropTempTable = [&] {
+    // A transfer that failed after its bulk read leaves TempTBL behind, and the next bulk
+    // read could not create it again.
+    try {
+      if (Operater->TableExists(sTempTable)) Operater->ExecuteSQL("DROP TABLE TempTBL");
+    } catch (...) {
+    }
+  };
   try {
     if (Ref<INormItemLinkData> links = TradeData(Trade, &INormDBData::GetNormItemLinkData))
       if (Ref<IOrmixModel> index = links->GetLinkIndexModel())
@@ -166,13 +177,13 @@ void TVantorUpdateOperator::ImportNormItemLinks(TDataOperater* Operater, INormDB
           GetModelTable(index.get(), name, table);
           if (HasRecords(table.get())) ImportTableViaExcel(table.get(), Operater, name);
         }
+  } catch (const EExcelLimit&) {
+    throw;
+  } catch (const EDatabaseError& e) {
+    if (e.StorageFailure()) throw;
+    dropTempTable();
   } catch (...) {
-    // A transfer that failed after its bulk read leaves TempTBL behind, and the next bulk
-    // read could not create it again.
-    try {
-      if (Operater->TableExists(sTempTable)) Operater->ExecuteSQL("DROP TABLE TempTBL");
-    } catch (...) {
-    }
+    dropTempTable();
   }
 }
 

@@ -3,6 +3,7 @@
 // filled only while empty goes record by record through a dataset.
 #include <algorithm>
 
+#include "AccessSql.h"
 #include "Application.h"
 #include "MirelFileUtils.h"
 #include "SysUtils.h"
@@ -24,9 +25,18 @@ const char* const sMasterResViewList = "[MasterResID], [ResID],[Usage]";
 // A workbook sheet holds the header and 65,535 records, and 256 columns.
 constexpr int32_t kBatchRecords = BiffMaxRows - 1;
 
-std::string BulkReadSQL() {
-  return Format("SELECT * INTO TempTBL FROM [excel 8.0;database=%s\\Template\\Template.xls;].[Sheet1$];",
-                GetExePath());
+// The bulk read of the workbook into TempTBL; with Append, the form that adds the
+// sheet's rows to the TempTBL of the batches before. The workbook's path goes into the
+// driver text escaped; a host folder holding the driver's own delimiter '\\' cannot be
+// written there and is refused before anything is written.
+std::string BulkReadSQL(bool Append) {
+  const std::string folder = GetExePath();
+  if (folder.find('\\') != std::string::npos)
+    throw Exception(Format("主程序目录[%s]含有\"\\\"，交换工作簿的路径不能写进导入语句！~", folder));
+  const std::string database = AccessDriverDatabase(folder + "\\Template\\Template.xls");
+  return Format(Append ? "INSERT INTO TempTBL SELECT * FROM [excel 8.0;database=%s;].[Sheet1$];"
+                       : "SELECT * INTO TempTBL FROM [excel 8.0;database=%s;].[Sheet1$];",
+                database);
 }
 
 void DropTempTable(TDataOperater* D) {
@@ -54,6 +64,21 @@ class TTableView : public TInterfacedObject<IOrmixView> {
   Ref<IOrmixTable> FTable;
 };
 
+// Writes the records in sheet-sized batches and reads them all into TempTBL, so that the
+// insert that follows is one statement over every record: a batch never sees the rows
+// of the batch before it in the target.
+template <class FWrite>
+void ReadBatchesIntoTempTable(TDataOperater* DataOperater, int32_t Count, FWrite&& Write) {
+  BulkReadSQL(false);  // a host folder the driver text cannot name fails before any write
+  for (int32_t first = 0; first < Count; first += kBatchRecords) {
+    const int32_t n = std::min(kBatchRecords, Count - first);
+    auto writer = std::make_unique<TVantorExcelOperator>(GetExePath() + sWorkbookFile);
+    Write(*writer, first, n);
+    Application::ProcessMessages();
+    DataOperater->ExecuteSQL(BulkReadSQL(first > 0));
+  }
+}
+
 }  // namespace
 
 void TVantorUpdateOperator::ImportTableViaExcel(IOrmixTable* Table, TDataOperater* DataOperater,
@@ -65,31 +90,27 @@ void TVantorUpdateOperator::ImportTableViaExcel(IOrmixTable* Table, TDataOperate
     Ref<IOrmixView> records(new TTableView(Table));
     CheckSource(records.get(), Table->GetSchema()->GetFieldSchemas().get(), TableName, count);
   }
-  for (int32_t first = 0; first < count; first += kBatchRecords) {
-    const int32_t n = std::min(kBatchRecords, count - first);
-    auto writer = std::make_unique<TVantorExcelOperator>(GetExePath() + sWorkbookFile);
-    writer->WriteTable(Table, "Sheet1", first, n);
-    Application::ProcessMessages();
-    DataOperater->ExecuteSQL(BulkReadSQL());
-    std::string list;
-    DataOperater->GetExistingFieldList(TableName, Table->GetSchema().get(), list);
-    const std::string name = Table->GetName();
-    if (name == "LMMDetail")
-      list = sLMMDetailList;
-    else if (name == "CompositeNormItemDetail")
-      list = sCompositeNormItemDetailList;
-    if (!list.empty()) {
-      list.pop_back();
-      if (name != "Resource")
-        DataOperater->ExecuteSQL(
-            Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
-      else
-        DataOperater->ExecuteSQL(Format("INSERT INTO Resource (%s) select %s FROM TempTBL where ResID not in "
-                                        "(SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=[B].[ResID])",
-                                        list, list));
-    }
-    DropTempTable(DataOperater);
+  ReadBatchesIntoTempTable(DataOperater, count, [&](TVantorExcelOperator& Writer, int32_t First, int32_t N) {
+    Writer.WriteTable(Table, "Sheet1", First, N);
+  });
+  std::string list;
+  DataOperater->GetExistingFieldList(TableName, Table->GetSchema().get(), list);
+  const std::string name = Table->GetName();
+  if (name == "LMMDetail")
+    list = sLMMDetailList;
+  else if (name == "CompositeNormItemDetail")
+    list = sCompositeNormItemDetailList;
+  if (!list.empty()) {
+    list.pop_back();
+    if (name != "Resource")
+      DataOperater->ExecuteSQL(
+          Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
+    else
+      DataOperater->ExecuteSQL(Format("INSERT INTO Resource (%s) select %s FROM TempTBL where ResID not in "
+                                      "(SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=[B].[ResID])",
+                                      list, list));
   }
+  DropTempTable(DataOperater);
 }
 
 void TVantorUpdateOperator::ImportViewViaExcel(IOrmixView* View, TDataOperater* DataOperater,
@@ -99,16 +120,11 @@ void TVantorUpdateOperator::ImportViewViaExcel(IOrmixView* View, TDataOperater* 
   if (count == 0) return;
   CheckSource(View, Schema->GetFieldSchemas().get(), TableName, count);
   const char* list = Schema->GetFieldSchemas()->Find("LMMDetailID") ? sLMMDetailViewList : sMasterResViewList;
-  for (int32_t first = 0; first < count; first += kBatchRecords) {
-    const int32_t n = std::min(kBatchRecords, count - first);
-    auto writer = std::make_unique<TVantorExcelOperator>(GetExePath() + sWorkbookFile);
-    writer->WriteView(View, "Sheet1", Schema, first, n);
-    Application::ProcessMessages();
-    DataOperater->ExecuteSQL(BulkReadSQL());
-    DataOperater->ExecuteSQL(
-        Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
-    DropTempTable(DataOperater);
-  }
+  ReadBatchesIntoTempTable(DataOperater, count, [&](TVantorExcelOperator& Writer, int32_t First, int32_t N) {
+    Writer.WriteView(View, "Sheet1", Schema, First, N);
+  });
+  DataOperater->ExecuteSQL(Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
+  DropTempTable(DataOperater);
 }
 
 void TVantorUpdateOperator::ImportViewIfEmpty(IOrmixView* View, TDataOperater* DataOperater,

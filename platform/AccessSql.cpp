@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include <sqlite3.h>
+
 #include "BiffReader.h"
 #include "SqliteDb.h"
 
@@ -102,36 +104,84 @@ std::string Trim(const std::string& s) {
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
-// "SELECT * INTO T FROM [excel 8.0;database=F;].[S$]"
+// The database value of the driver text "excel 8.0;key=value;...": a value may stand in
+// double quotes, a quote doubled inside.
+std::string DriverDatabase(const std::string& driver) {
+  std::string database;
+  size_t pos = 10, n = driver.size();
+  while (pos < n) {
+    size_t eq = driver.find_first_of("=;", pos);
+    if (eq == std::string::npos || driver[eq] == ';') {
+      pos = eq == std::string::npos ? n : eq + 1;
+      continue;
+    }
+    const std::string key = Trim(driver.substr(pos, eq - pos));
+    size_t j = eq + 1;
+    while (j < n && driver[j] == ' ') ++j;
+    std::string value;
+    if (j < n && driver[j] == '"') {
+      bool closed = false;
+      for (++j; j < n; ++j) {
+        if (driver[j] != '"') {
+          value += driver[j];
+        } else if (j + 1 < n && driver[j + 1] == '"') {
+          value += '"';
+          ++j;
+        } else {
+          closed = true;
+          ++j;
+          break;
+        }
+      }
+      while (j < n && driver[j] == ' ') ++j;
+      if (!closed || (j < n && driver[j] != ';'))
+        throw EDatabaseError("The spreadsheet source's quoted value is malformed: [" + driver + "]");
+      pos = j + 1;
+    } else {
+      size_t end = driver.find(';', j);
+      if (end == std::string::npos) end = n;
+      value = Trim(driver.substr(j, end - j));
+      pos = end + 1;
+    }
+    if (strcasecmp(key.c_str(), "database") == 0) database = value;
+  }
+  return database;
+}
+
+// "SELECT * INTO T FROM [excel 8.0;database=F;].[S$]", and the append form
+// "INSERT INTO T SELECT * FROM [excel 8.0;database=F;].[S$]".
 bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
   auto t = Solid(toks);
-  if (t.size() < 9 || !Is(*t[0], "select") || !IsP(*t[1], '*') || !Is(*t[2], "into")) return false;
-  const TToken& table = *t[3];
-  if (table.Kind != TTok::Word && table.Kind != TTok::Bracket) return false;
-  if (!Is(*t[4], "from") || t[5]->Kind != TTok::Bracket || !IsP(*t[6], '.') || t[7]->Kind != TTok::Bracket)
+  size_t k = 0;
+  const TToken* table = nullptr;
+  bool append = false;
+  if (t.size() >= 9 && Is(*t[0], "select") && IsP(*t[1], '*') && Is(*t[2], "into")) {
+    table = t[3];
+    k = 4;
+  } else if (t.size() >= 10 && Is(*t[0], "insert") && Is(*t[1], "into") && Is(*t[3], "select") && IsP(*t[4], '*')) {
+    table = t[2];
+    k = 5;
+    append = true;
+  } else {
     return false;
-  for (size_t k = 8; k < t.size(); ++k)
-    if (!IsP(*t[k], ';')) return false;
-  const std::string& driver = t[5]->Text;
-  if (strncasecmp(driver.c_str(), "excel 8.0;", 10) != 0) return false;
-  std::string database;
-  size_t pos = 10;
-  while (pos <= driver.size()) {
-    size_t end = driver.find(';', pos);
-    if (end == std::string::npos) end = driver.size();
-    std::string part = driver.substr(pos, end - pos);
-    size_t eq = part.find('=');
-    if (eq != std::string::npos && strcasecmp(Trim(part.substr(0, eq)).c_str(), "database") == 0)
-      database = Trim(part.substr(eq + 1));
-    pos = end + 1;
   }
+  if (table->Kind != TTok::Word && table->Kind != TTok::Bracket) return false;
+  if (t.size() < k + 5 || !Is(*t[k], "from") || t[k + 1]->Kind != TTok::Bracket || !IsP(*t[k + 2], '.') ||
+      t[k + 3]->Kind != TTok::Bracket)
+    return false;
+  for (size_t m = k + 4; m < t.size(); ++m)
+    if (!IsP(*t[m], ';')) return false;
+  const std::string& driver = t[k + 1]->Text;
+  if (strncasecmp(driver.c_str(), "excel 8.0;", 10) != 0) return false;
+  std::string database = DriverDatabase(driver);
   if (database.empty()) throw EDatabaseError("The spreadsheet source names no database file: [" + driver + "]");
   for (char& c : database)
     if (c == '\\') c = '/';
-  std::string sheet = t[7]->Text;
+  std::string sheet = t[k + 3]->Text;
   if (!sheet.empty() && sheet.back() == '$') sheet.pop_back();
   st.SheetImport = true;
-  st.Table = table.Text;
+  st.SheetAppend = append;
+  st.Table = table->Text;
   st.Workbook = database;
   st.Sheet = sheet;
   return true;
@@ -303,8 +353,42 @@ std::string TableOfQuery(const std::string& AccessSql) {
   return r;
 }
 
+std::string AccessIdentifier(const std::string& Name) {
+  bool plain = !Name.empty() && !std::isdigit(static_cast<unsigned char>(Name[0])) &&
+               sqlite3_keyword_check(Name.data(), int(Name.size())) == 0;
+  for (char c : Name)
+    if (!(IsWordChar(static_cast<unsigned char>(c)) && c != '$')) plain = false;
+  if (plain) return Name;
+  std::string r = "[";
+  for (char c : Name) {
+    r += c;
+    if (c == ']') r += ']';
+  }
+  return r + ']';
+}
+
+std::string AccessDriverDatabase(const std::string& Path) {
+  std::string value = Path;
+  const bool quote = value.find_first_of(";\"") != std::string::npos ||
+                     (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+  if (quote) {
+    value = "\"";
+    for (char c : Path) {
+      if (c == '"') value += '"';
+      value += c;
+    }
+    value += '"';
+  }
+  std::string r;
+  for (char c : value) {
+    r += c;
+    if (c == ']') r += ']';
+  }
+  return r;
+}
+
 void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const std::string& Workbook,
-                          const std::string& Sheet) {
+                          const std::string& Sheet, bool Append) {
   TBiffSheetData data;
   try {
     data = ReadBiffSheet(Workbook, Sheet);
@@ -331,19 +415,20 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
       n = c.Number != 0 ? "TRUE" : "FALSE";
   }
   std::string create = "CREATE TABLE " + QuoteIdent(Table) + " (";
-  std::string insert = "INSERT INTO " + QuoteIdent(Table) + " VALUES (";
+  std::string columns, params;
   for (size_t k = 0; k < cols; ++k) {
     if (names[k].empty()) names[k] = "F" + std::to_string(k + 1);
     create += (k ? ", " : "") + QuoteIdent(names[k]);
-    insert += k ? ",?" : "?";
+    columns += (k ? "," : "") + QuoteIdent(names[k]);
+    params += k ? ",?" : "?";
   }
   create += ")";
-  insert += ")";
+  const std::string insert = "INSERT INTO " + QuoteIdent(Table) + " (" + columns + ") VALUES (" + params + ")";
 
   Db.Commit();
   Db.ExecuteNative("SAVEPOINT sheet_import");
   try {
-    Db.ExecuteNative(create);
+    if (!Append) Db.ExecuteNative(create);
     TSqliteStmt ins(Db.Handle(), insert);
     std::vector<bool> bound(cols, true), set(cols);  // parameters keep their values until rebound
     for (uint32_t row = data.FirstRow + 1; row < data.LastRow; ++row) {

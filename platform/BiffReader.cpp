@@ -81,7 +81,11 @@ class TContinuedReader {
   void Chars(size_t Count, bool HighByte, std::u16string& Out) {
     while (Count > 0) {
       if (FFrag < FFrags.size() && FPos >= FFrags[FFrag].size()) {
-        Advance();
+        // The next fragment that holds anything goes on with the characters; an empty
+        // one carries not even the width byte.
+        do {
+          Advance();
+        } while (FFrag < FFrags.size() && FFrags[FFrag].empty());
         if (FFrag >= FFrags.size()) break;
         HighByte = (uint8_t(FFrags[FFrag][FPos++]) & 1) != 0;
         continue;

@@ -61,6 +61,8 @@ class TStream {
   }
 };
 
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+
 bool FitsLatin1(const std::u16string& s) {
   return std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x100; });
 }
@@ -140,22 +142,25 @@ void SharedStrings(TStream& s, const std::vector<const std::string*>& Strings, u
     std::u16string u = Utf8ToUtf16(*Strings[i]);
     bool compressed = FitsLatin1(u);
     size_t unit = compressed ? 1 : 2;
-    // The string header and its first character stay in one record.
-    if (used() + 3 + (u.empty() ? 0 : unit) > kMaxRecordData) next();
+    // The string header and its first character (both halves of a surrogate pair) stay
+    // in one record.
+    const size_t firstUnits = u.empty() ? 0 : IsHighSurrogate(u[0]) && u.size() > 1 ? 2 : 1;
+    if (used() + 3 + firstUnits * unit > kMaxRecordData) next();
     if (i % perBucket == 0) buckets.push_back({uint32_t(s.Bytes.size()), uint16_t(used() + 4)});
     s.U16(uint16_t(u.size()));
     s.U8(compressed ? 0 : 1);
     size_t pos = 0;
     while (pos < u.size()) {
       size_t room = (kMaxRecordData - used()) / unit;
-      if (room == 0) {
+      size_t take = std::min(room, u.size() - pos);
+      // A surrogate pair stays together in one record: readers decode each record's
+      // characters on their own and refuse a lone half.
+      if (take > 0 && take < u.size() - pos && IsHighSurrogate(u[pos + take - 1])) --take;
+      if (take == 0) {
         next();
         s.U8(compressed ? 0 : 1);  // a continued string restates its encoding
         continue;
       }
-      size_t take = std::min(room, u.size() - pos);
-      // A surrogate pair stays together in one record.
-      if (take < u.size() - pos && take > 1 && u[pos + take - 1] >= 0xD800 && u[pos + take - 1] <= 0xDBFF) --take;
       for (size_t k = 0; k < take; ++k)
         compressed ? s.U8(uint8_t(u[pos + k])) : s.U16(uint16_t(u[pos + k]));
       pos += take;

@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -10,9 +11,56 @@
 
 EDatabaseError::~EDatabaseError() = default;
 
+bool EDatabaseError::StorageFailure() const {
+  switch (FCode & 0xFF) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+    case SQLITE_NOLFS:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The message of a failed call: SQLite's text, the code, the statement or path, and the
+// database file of the connection unless the context is that file already.
+std::string SqliteErrorText(sqlite3* Db, const std::string& Message, int Code, const std::string& Context) {
+  std::string text = Format("%s (SQLite code %d) [%s]", Message, Code, Context);
+  const char* file = Db ? sqlite3_db_filename(Db, "main") : nullptr;
+  if (file && *file && Context != file) text += Format(" (database \"%s\")", std::string(file));
+  return text;
+}
+
+}  // namespace
+
 void RaiseSqliteError(sqlite3* Db, int Code, const std::string& Context) {
   std::string msg = Db ? sqlite3_errmsg(Db) : sqlite3_errstr(Code);
-  throw EDatabaseError(Format("%s (SQLite code %d) [%s]", msg, Code, Context));
+  throw EDatabaseError(SqliteErrorText(Db, msg, Code, Context), Code);
+}
+
+void CheckSingleStatement(const std::string& Sql, const char* Tail) {
+  const char* p = Tail ? Tail : Sql.c_str() + Sql.size();
+  const char* end = Sql.c_str() + Sql.size();
+  while (p < end) {
+    if (std::isspace(static_cast<unsigned char>(*p)) || *p == ';') {
+      ++p;
+    } else if (p[0] == '-' && p + 1 < end && p[1] == '-') {
+      while (p < end && *p != '\n') ++p;
+    } else if (p[0] == '/' && p + 1 < end && p[1] == '*') {
+      const char* close = std::strstr(p + 2, "*/");
+      p = close && close < end ? close + 2 : end;
+    } else {
+      throw EDatabaseError(
+          Format("The SQL text holds more than one statement; none of it was run: %s", Sql));
+    }
+  }
 }
 
 std::string QuoteIdent(const std::string& Name) {
@@ -27,9 +75,16 @@ std::string QuoteIdent(const std::string& Name) {
 // ---- TSqliteStmt
 
 TSqliteStmt::TSqliteStmt(sqlite3* Db, const std::string& Sql) : FSql(Sql) {
-  int rc = sqlite3_prepare_v2(Db, Sql.c_str(), int(Sql.size()), &FStmt, nullptr);
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v2(Db, Sql.c_str(), int(Sql.size()), &FStmt, &tail);
   if (rc != SQLITE_OK) RaiseSqliteError(Db, rc, Sql);
   if (!FStmt) throw EDatabaseError("Empty SQL statement");
+  try {
+    CheckSingleStatement(Sql, tail);
+  } catch (...) {
+    sqlite3_finalize(std::exchange(FStmt, nullptr));
+    throw;
+  }
 }
 
 TSqliteStmt::TSqliteStmt(TSqliteStmt&& o) noexcept
@@ -94,7 +149,7 @@ bool TSqliteStmt::Step() {
   sqlite3* db = sqlite3_db_handle(FStmt);
   std::string msg = sqlite3_errmsg(db);
   sqlite3_reset(FStmt);
-  throw EDatabaseError(Format("%s (SQLite code %d) [%s]", msg, rc, FSql));
+  throw EDatabaseError(SqliteErrorText(db, msg, rc, FSql), rc);
 }
 
 void TSqliteStmt::Run() {
@@ -141,6 +196,9 @@ TConnectionParams TConnectionParams::Parse(const std::string& ConnectionString) 
     size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
     return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
   };
+  auto malformed = [&](const char* What) {
+    return EDatabaseError(Format("The connection string is malformed (%s): %s", What, ConnectionString));
+  };
   while (i < n) {
     size_t eq = ConnectionString.find('=', i);
     if (eq == std::string::npos) break;
@@ -149,12 +207,25 @@ TConnectionParams TConnectionParams::Parse(const std::string& ConnectionString) 
     while (j < n && ConnectionString[j] == ' ') ++j;
     std::string value;
     if (j < n && (ConnectionString[j] == '"' || ConnectionString[j] == '\'')) {
-      char q = ConnectionString[j];
-      size_t end = ConnectionString.find(q, j + 1);
-      if (end == std::string::npos) end = n;
-      value = ConnectionString.substr(j + 1, end - j - 1);
-      j = ConnectionString.find(';', end);
-      j = j == std::string::npos ? n : j + 1;
+      // A quoted value: the quote doubled stands for itself.
+      const char q = ConnectionString[j];
+      bool closed = false;
+      for (++j; j < n; ++j) {
+        if (ConnectionString[j] != q) {
+          value += ConnectionString[j];
+        } else if (j + 1 < n && ConnectionString[j + 1] == q) {
+          value += q;
+          ++j;
+        } else {
+          closed = true;
+          ++j;
+          break;
+        }
+      }
+      if (!closed) throw malformed("a quoted value is not closed");
+      while (j < n && ConnectionString[j] == ' ') ++j;
+      if (j < n && ConnectionString[j] != ';') throw malformed("text after a quoted value");
+      j = j < n ? j + 1 : n;
     } else {
       size_t end = ConnectionString.find(';', j);
       if (end == std::string::npos) end = n;
@@ -176,6 +247,18 @@ TConnectionParams TConnectionParams::Parse(const std::string& ConnectionString) 
   if (!haveSource || p.DataSource.empty())
     throw EDatabaseError("The connection string names no Data Source: " + ConnectionString);
   return p;
+}
+
+std::string QuoteConnectionValue(const std::string& Value) {
+  const bool plain = !Value.empty() && Value.find_first_of(";\"'") == std::string::npos && Value.front() != ' ' &&
+                     Value.front() != '\t' && Value.back() != ' ' && Value.back() != '\t';
+  if (plain) return Value;
+  std::string r = "\"";
+  for (char c : Value) {
+    if (c == '"') r += '"';
+    r += c;
+  }
+  return r + '"';
 }
 
 // ---- TSqliteConnection
@@ -212,8 +295,9 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
     if ((rc & 0xFF) == SQLITE_BUSY || (rc & 0xFF) == SQLITE_LOCKED)
       throw EDatabaseError(Format("Database \"%s\" is in use by another connection and cannot be opened "
                                   "exclusively: %s",
-                                  p.DataSource, msg));
-    throw EDatabaseError(Format("Database \"%s\" cannot be opened: %s", p.DataSource, msg));
+                                  p.DataSource, msg),
+                           rc);
+    throw EDatabaseError(Format("Database \"%s\" cannot be opened: %s", p.DataSource, msg), rc);
   }
   FDb = guard.release();
   FPath = p.DataSource;
@@ -223,10 +307,11 @@ void TSqliteConnection::Close() {
   if (!FDb) return;
   FCache.clear();
   std::string failure;
+  int code = SQLITE_OK;
   if (FInBatch) {
     FInBatch = false;
     char* err = nullptr;
-    if (sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+    if ((code = sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, &err)) != SQLITE_OK) {
       failure = err ? err : "commit failed";
       sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
     }
@@ -234,7 +319,7 @@ void TSqliteConnection::Close() {
   }
   sqlite3_close_v2(FDb);
   FDb = nullptr;
-  if (!failure.empty()) throw EDatabaseError(Format("%s [COMMIT on %s]", failure, FPath));
+  if (!failure.empty()) throw EDatabaseError(Format("%s (SQLite code %d) [COMMIT on %s]", failure, code, FPath), code);
 }
 
 void TSqliteConnection::Require() const {
@@ -243,27 +328,23 @@ void TSqliteConnection::Require() const {
 
 void TSqliteConnection::ExecuteNative(const std::string& Sql) {
   Require();
-  const char* p = Sql.c_str();
-  const char* end = p + Sql.size();
-  while (p < end) {
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    int rc = sqlite3_prepare_v2(FDb, p, int(end - p), &raw, &tail);
-    if (rc != SQLITE_OK) RaiseSqliteError(FDb, rc, Sql);
-    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
-    p = tail;
-    if (!raw) continue;  // blanks or a lone ';'
-    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE) RaiseSqliteError(FDb, rc, Sql);
+  sqlite3_stmt* raw = nullptr;
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v2(FDb, Sql.c_str(), int(Sql.size()), &raw, &tail);
+  if (rc != SQLITE_OK) RaiseSqliteError(FDb, rc, Sql);
+  std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> stmt(raw, &sqlite3_finalize);
+  CheckSingleStatement(Sql, tail);  // before anything runs
+  if (!raw) return;                 // blanks, comments or a lone ';'
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
   }
+  if (rc != SQLITE_DONE) RaiseSqliteError(FDb, rc, Sql);
 }
 
 void TSqliteConnection::Execute(const std::string& AccessSql) {
   Require();
   TAccessStatement st = TranslateAccessSql(AccessSql);
   if (st.SheetImport) {
-    ImportSheetIntoTable(*this, st.Table, st.Workbook, st.Sheet);
+    ImportSheetIntoTable(*this, st.Table, st.Workbook, st.Sheet, st.SheetAppend);
     return;
   }
   try {

@@ -21,18 +21,32 @@
 class MIREL_EXPORT EDatabaseError : public Exception {
  public:
   using Exception::Exception;
+  // Code: SQLite's (extended) result code; 0 for a failure of our own.
+  EDatabaseError(const std::string& Message, int Code) : Exception(Message), FCode(Code) {}
   ~EDatabaseError() override;
+  int Code() const { return FCode; }
+  // True when the storage failed (disk full, I/O error, a damaged or unopenable file)
+  // rather than the statement: no step may carry on past such an error.
+  bool StorageFailure() const;
+
+ private:
+  int FCode = 0;
 };
 
 // Raises EDatabaseError for SQLite result Code on Db, naming Context (a statement or
-// a path).
+// a path) and the database file of Db.
 [[noreturn]] MIREL_EXPORT void RaiseSqliteError(sqlite3* Db, int Code, const std::string& Context);
+
+// Raises EDatabaseError when Sql holds anything but blanks, comments and empty
+// statements after its first statement, which ends at Tail (one statement per text).
+MIREL_EXPORT void CheckSingleStatement(const std::string& Sql, const char* Tail);
 
 // A prepared statement. Move-only; finalised by the destructor.
 class MIREL_EXPORT TSqliteStmt {
  public:
   TSqliteStmt() = default;
-  TSqliteStmt(sqlite3* Db, const std::string& Sql);  // prepares the first statement of Sql
+  // Prepares Sql, which must be one statement (see CheckSingleStatement).
+  TSqliteStmt(sqlite3* Db, const std::string& Sql);
   TSqliteStmt(TSqliteStmt&& o) noexcept;
   TSqliteStmt& operator=(TSqliteStmt&& o) noexcept;
   ~TSqliteStmt();
@@ -68,10 +82,15 @@ class MIREL_EXPORT TSqliteStmt {
 struct MIREL_EXPORT TConnectionParams {
   std::string DataSource;  // the database file
   bool Exclusive = false;  // "Share Deny Read", "Share Deny Write" or "Share Exclusive"
-  // Parses "Key=Value;Key=Value" (values may be double-quoted). Raises EDatabaseError
-  // when no Data Source is given.
+  // Parses "Key=Value;Key=Value". A value may be put in double or single quotes, the
+  // quote doubled inside, so that it can hold ';', quotes and outer blanks. Raises
+  // EDatabaseError when no Data Source is given or a quoted value is malformed.
   static TConnectionParams Parse(const std::string& ConnectionString);
 };
+
+// Value as a connection string value: unchanged when it needs no quotes, else in double
+// quotes with any double quote doubled.
+MIREL_EXPORT std::string QuoteConnectionValue(const std::string& Value);
 
 // A connection to one database file, closed until Open. With Exclusive the file is
 // locked for the connection's whole life, so a second connection fails to open it.
@@ -92,9 +111,10 @@ class MIREL_EXPORT TSqliteConnection {
   sqlite3* Handle() const { return FDb; }
   const std::string& Path() const { return FPath; }
 
-  // Runs an Access SQL text (one or more statements), discarding result rows.
+  // Runs one Access SQL statement, discarding result rows. A text of more than one
+  // statement is refused before any of it runs.
   void Execute(const std::string& AccessSql);
-  // Runs SQLite SQL as it stands.
+  // Runs one SQLite statement as it stands; the same refusal.
   void ExecuteNative(const std::string& Sql);
   // Prepares an Access SQL query.
   TSqliteStmt Prepare(const std::string& AccessSql);

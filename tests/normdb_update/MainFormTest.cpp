@@ -344,7 +344,9 @@ TEST_F(MainForm, RefusesNamesThatAreNoFolderName) {
     EXPECT_FALSE(fs::exists(Tmp / "escape"));
     EXPECT_FALSE(fs::exists(Tmp / "guide"));
     for (const std::string& p : Tree(Tmp.Path()))
-      EXPECT_TRUE(p.rfind("release", 0) == 0 || p.rfind("Template", 0) == 0 || p == "DirConfig.ini") << p;
+      EXPECT_TRUE(p.rfind("release", 0) == 0 || p.rfind("Template", 0) == 0 || p == "DirConfig.ini" ||
+                  p == ".release.lock")  // the release root's lock file
+          << p;
   }
 }
 

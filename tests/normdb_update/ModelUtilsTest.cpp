@@ -4,7 +4,9 @@
 
 #include "FakeEngine.h"
 #include "OrmixEngineUtils.h"
+#include "SqlRows.h"
 #include "TestTempDir.h"
+#include "VantorDBService.h"
 #include "VantorModelUtils.h"
 
 using fake::TTable;
@@ -43,6 +45,65 @@ TEST(ModelUtils, CreateTableTextsByteForByte) {
   std::string sql;
   EXPECT_THROW(BuildCreateTableSQL("T", nullptr, sql), EAssertionFailed);
   EXPECT_THROW(BuildCreateIdentityTableSQL("T", nullptr, sql), EAssertionFailed);
+}
+
+// Hostile names as the host may give them, in every place of both builders' texts: each
+// ends as one column (or table) of exactly that name, or in a clear error; nothing else
+// of the schema changes.
+TEST(ModelUtils, EveryNameMakesOneColumnOrAClearError) {
+  const std::string names[] = {"a]b",
+                               "名称]]x",
+                               "a] integer, [evil",
+                               "备注] varchar(1)); DROP TABLE CustomTypeDefine; --",
+                               "q\"uote",
+                               "semi;colon",
+                               "apo'strophe",
+                               "dash--dash",
+                               "单价",
+                               "x integer); DROP TABLE CustomTypeDefine; CREATE TABLE y(z",
+                               "order",
+                               "two words"};
+  TTempDir dir;
+  const std::string db = (dir / "定额专业数据.mdb").string();
+  ASSERT_EQ(SqlExec(db, "CREATE TABLE CustomTypeDefine(ID integer primary key, Name text)"), "");
+  TDataOperater operater(ReleaseConnectionString(db));
+  int n = 0;
+  for (const std::string& name : names) {
+    for (int place = 0; place < 3; ++place) {  // data field, key field, table name
+      for (bool identity : {false, true}) {
+        SCOPED_TRACE(name + " place " + std::to_string(place) + (identity ? " identity" : ""));
+        const std::string table = place == 2 ? name + std::to_string(++n) : "T" + std::to_string(++n);
+        Ref<TTable> t(new TTable(table));
+        t->Fields().Field(0, place == 1 ? name : "ID", 3, 0).Field(2, place == 0 ? name : "Code", 0, 20);
+        std::string sql;
+        if (identity)
+          BuildCreateIdentityTableSQL(table, t->GetSchema().get(), sql);
+        else
+          BuildCreateTableSQL(table, t.get(), sql);
+        operater.ExecSQL(sql);
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
+        sqlite3_stmt* s = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &s, nullptr),
+                  SQLITE_OK);
+        sqlite3_bind_text(s, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::string> columns;
+        while (sqlite3_step(s) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        sqlite3_finalize(s);
+        sqlite3_close(h);
+        EXPECT_EQ(columns, (std::vector<std::string>{place == 1 ? name : "ID", place == 0 ? name : "Code"}));
+        // Nothing else: the sentinel and the tables made so far, and no more.
+        EXPECT_EQ(SqlRows(db, "select count(*) from sqlite_master where type='table' and name not like 'sqlite%'"),
+                  std::to_string(n + 1));
+        EXPECT_EQ(SqlRows(db, "select count(*) from sqlite_master where name='CustomTypeDefine'"), "1");
+      }
+    }
+  }
+  // Names without "]" in the bracketed places stay byte for byte as they were.
+  Ref<TTable> t(new TTable("T"));
+  t->Fields().Field(0, "ID", 3, 0).Field(2, "a\"b;c--", 0, 5).Field(2, "单价", 7, 0);
+  std::string sql;
+  EXPECT_EQ(BuildCreateTableSQL("T", t.get(), sql), "CREATE TABLE T(ID integer primary key,[a\"b;c--] varchar(5),[单价] Double)");
 }
 
 TEST(ModelUtils, ModelFilesGoThroughTheDefaultEngine) {

@@ -339,6 +339,22 @@ TEST_F(NormTrade, LinkIndexFailureIsSwallowedAndTheBuildGoesOn) {
   EXPECT_TRUE(DatabaseClosed());
 }
 
+TEST_F(NormTrade, ALinkIndexTextTooLongForAWorkbookEndsTheBuild) {
+  // The step ignores the link index's own failures, but not the workbook's limits: the
+  // text is not cut and the run does not go on as if the table were there.
+  const char* const tooLong = R"(
+-- host: model LinkIndexModel
+CREATE TABLE NormItemLinkIndex (IndexID INTEGER PRIMARY KEY, NormItemID INTEGER, IndexName VARCHAR(100));
+INSERT INTO NormItemLinkIndex VALUES (1, 11, replace(hex(zeroblob(16384)), '0', 'x'));
+)";
+  Ref<INormDBTrade> trade = Host({{"a.sql", kNormItemInfo}, {"b.sql", tooLong}, {"c.sql", kResources}});
+  std::string m = ErrorOf([&] { Build(trade.get()); });
+  EXPECT_NE(m.find("表[NormItemLinkIndex]第1条记录的字段[IndexName]有32768个字符"), std::string::npos) << m;
+  EXPECT_EQ(Rows("select count(*) from NormItemLinkIndex"), "0");
+  EXPECT_EQ(Rows("select count(*) from SWC"), "0");  // the build stopped there
+  EXPECT_TRUE(DatabaseClosed());
+}
+
 TEST_F(NormTrade, MissingOrEmptyPiecesAreSkipped) {
   struct TCase {
     const char* Name;

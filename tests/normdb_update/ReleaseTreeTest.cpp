@@ -1,3 +1,5 @@
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "FileAttrs.h"
@@ -83,6 +85,39 @@ TEST_F(ReleaseTree, CheckCreateDirAndCopyTemplateFile) {
       EXPECT_STREQ(e.what(), "拷贝临时模板失败！~");
     }
   }
+}
+
+TEST_F(ReleaseTree, ACopyCutShortLeavesNothingUnderTheTargetsName) {
+  // The disk "fills" after 4 KiB: the copy fails, and neither the target nor a partial
+  // file remains; the source's permissions go with a whole copy.
+  TVantorUpdateOperator op;
+  auto src = Tmp.Write("big.mdb", std::string(64 * 1024, 'x'));
+  chmod(src.c_str(), 0640);
+  fs::create_directories(Tmp / "t");
+  {
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old);
+    rlimit limit{}, saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    limit = saved;
+    limit.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string m;
+    try {
+      op.CopyTemplateFile(src.string(), (Tmp / "t/big.mdb").string());
+    } catch (const Exception& e) {
+      m = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_EQ(m, "拷贝临时模板失败！~");
+  }
+  EXPECT_TRUE(Tree(Tmp / "t").empty());
+  op.CopyTemplateFile(src.string(), (Tmp / "t/big.mdb").string());
+  EXPECT_EQ(Tree(Tmp / "t"), (std::vector<std::string>{"big.mdb"}));
+  EXPECT_EQ(fs::file_size(Tmp / "t/big.mdb"), 64u * 1024);
+  EXPECT_EQ(fs::status(Tmp / "t/big.mdb").permissions(), fs::status(src).permissions());
 }
 
 // A source folder with everything the copy rules tell apart.

@@ -17,6 +17,13 @@ constexpr const char* kSchema =
     "NormItemID integer);"
     "CREATE TABLE NormItem(NormItemID integer primary key, Code varchar(20), Name text, Rate Double, Flag bit);";
 
+// An identifier for the oracle's own SQL: double quotes, a quote doubled.
+std::string SqlQuote(const std::string& Name) {
+  std::string r = "\"";
+  for (char c : Name) r += c == '"' ? std::string(2, c) : std::string(1, c);
+  return r + '"';
+}
+
 Ref<TTable> Resources(std::initializer_list<std::pair<int, const char*>> Rows) {
   Ref<TTable> t(new TTable("Resource"));
   t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "ResID").Field(ofkDataField, "Code", oftString, 20);
@@ -221,4 +228,98 @@ TEST_F(Transfer, TheEmptinessRoutinesFillOnlyEmptyTables) {
   EXPECT_TRUE(DatabaseClosed());
   EXPECT_THROW(Op.ImportViewIfEmpty(t->All().get(), Db.get(), "Missing"), EDatabaseError);
   EXPECT_TRUE(DatabaseClosed());
+}
+
+TEST_F(Transfer, HostileNamesStayOneColumnOnEveryPath) {
+  const std::string names[] = {"a]b", "a]]b", "q\"uote", "semi;colon", "apo'strophe", "dash--dash", "单价",
+                               "x]) select 1; DROP TABLE NormItem; --"};
+  int n = 0;
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const std::string table = "T" + std::to_string(++n) + name, q = SqlQuote(name), qt = SqlQuote(table);
+    Sql("CREATE TABLE " + qt + "(ID integer primary key, " + q + " text, Type integer)");
+    Ref<TTable> t(new TTable("Source"));
+    t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, name, oftString).Field(ofkDataField, "Type");
+    t->Add({1, "甲", 7});
+    Op.ImportTableViaExcel(t.get(), Db.get(), table);
+    EXPECT_EQ(Rows("select ID, " + q + ", Type from " + qt), "1|甲|7");
+    Sql("DELETE FROM " + qt);
+    Op.ImportViewIfEmpty(t->All().get(), Db.get(), table);
+    EXPECT_EQ(Rows("select ID, " + q + ", Type from " + qt), "1|甲|7");
+    Sql("DELETE FROM " + qt);
+    Op.ImportViewWithValueIfEmpty(t->All().get(), Db.get(), table, name, "乙");
+    EXPECT_EQ(Rows("select ID, " + q + ", Type from " + qt), "1|乙|7");
+    Sql("CREATE TABLE " + SqlQuote("V" + table) + "(MasterResID integer, ResID integer, Usage Double)");
+    Ref<TTable> mix(new TTable("Mix"));
+    mix->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "MasterResID").Field(ofkDataField, "ResID").Field(ofkDataField, "Usage", oftFloat);
+    mix->Add({1, 50, 100, 2.0});
+    Op.ImportViewViaExcel(mix->All().get(), Db.get(), "V" + table, mix->GetSchema().get());
+    EXPECT_EQ(Rows("select * from " + SqlQuote("V" + table)), "50|100|2.0");
+  }
+  EXPECT_TRUE(HasTable("NormItem"));
+  EXPECT_FALSE(HasTable("TempTBL"));
+}
+
+TEST_F(Transfer, BatchesGiveTheRowsOfOneStatement) {
+  // One ResID in the first batch and again in the second: one statement over all the
+  // records inserts both, since it compares with Resource as it was before.
+  Ref<TTable> t(new TTable("Resource"));
+  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "ResID").Field(ofkDataField, "Code", oftString, 20);
+  const int n = 70000;
+  for (int i = 1; i <= n; ++i) t->Add({i, i == 69000 ? 7 : i, "R" + std::to_string(i)});
+  Sql("INSERT INTO Resource(ResID, Code) VALUES (5, 'known')");  // already there: skipped
+  Op.ImportTableViaExcel(t.get(), Db.get(), "Resource");
+  EXPECT_EQ(Rows("select count(*) from Resource"), "70000");  // 69,999 new and the known one
+  EXPECT_EQ(Rows("select group_concat(Code) from (select Code from Resource where ResID in (5, 7) order by RowID)"),
+            "known,R7,R69000");
+  EXPECT_FALSE(HasTable("TempTBL"));
+}
+
+TEST_F(Transfer, IntegersBeyondADoubleArriveExactly) {
+  Ref<TTable> t(new TTable("NormItem"));
+  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "NormItemID").Field(ofkDataField, "Code", oftString);
+  const int64_t values[] = {(int64_t(1) << 53) + 1, INT64_MAX, INT64_MIN, -(int64_t(1) << 53) - 1, int64_t(1) << 53, 42};
+  int id = 0;
+  for (int64_t v : values) t->Add({++id, Variant(v), std::to_string(v)});
+  Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem");
+  EXPECT_EQ(Rows("select count(*) from NormItem where typeof(NormItemID) = 'integer' and NormItemID = Code"), "6");
+  EXPECT_EQ(Rows("select NormItemID from NormItem where NormItemID > 9007199254740992"),
+            "9007199254740993;9223372036854775807");
+  // The workbook that carried them reads the same in xlrd: every value its source's.
+  const std::string cmd = "/usr/bin/python3 -c \"import xlrd,sys; s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                          "print(';'.join(str(s.cell_value(r,1) if s.cell_type(r,1)==1 else int(s.cell_value(r,1))) "
+                          "for r in range(1, s.nrows)))\" '" + Workbook() + "'";
+  FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[512] = {};
+  size_t got = fread(buf, 1, sizeof(buf) - 1, p);
+  pclose(p);
+  EXPECT_EQ(std::string(buf, got),
+            "9007199254740993;9223372036854775807;-9223372036854775808;-9007199254740993;9007199254740992;42\n");
+}
+
+TEST_F(Transfer, AHostFolderOfAnyCharactersCarriesTheWorkbook) {
+  for (const std::string folder : {"semi;colon", "br]acket", "q\"uote", "two  blanks ", "[both];x"}) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directories(Dir / folder / "Template");
+    SetExePathForTesting((Dir / folder).string());
+    Sql("DELETE FROM NormItem");
+    Ref<TTable> t(new TTable("NormItem"));
+    t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Code", oftString);
+    t->Add({1, folder});
+    Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem");
+    EXPECT_EQ(Rows("select NormItemID, Code from NormItem"), "1|" + folder);
+    EXPECT_TRUE(std::filesystem::exists(Dir / folder / "Template" / "Template.xls"));
+  }
+  // The driver text reads '\' as the path delimiter: a folder holding one is refused by
+  // name before anything is written.
+  std::filesystem::create_directories(Dir / "back\\slash" / "Template");
+  SetExePathForTesting((Dir / "back\\slash").string());
+  Ref<TTable> t(new TTable("NormItem"));
+  t->Fields().Field(ofkKeyField, "NormItemID");
+  t->Add({2});
+  std::string m = ErrorOf([&] { Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem"); });
+  EXPECT_NE(m.find("back\\slash"), std::string::npos) << m;
+  EXPECT_FALSE(std::filesystem::exists(Dir / "back\\slash" / "Template" / "Template.xls"));
+  EXPECT_EQ(Rows("select count(*) from NormItem where NormItemID = 2"), "0");
 }

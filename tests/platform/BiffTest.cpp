@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <vector>
 
 #include "BiffReader.h"
 #include "BiffWriter.h"
@@ -359,5 +361,89 @@ TEST(BiffReader, BrokenInputsRaiseClearErrors) {
       EXPECT_NE(m.find(c.Message), std::string::npos) << m;
       EXPECT_NE(m.find(c.File), std::string::npos) << m;
     }
+  }
+}
+
+TEST(BiffWriter, ASurrogatePairNeverEndsARecord) {
+  // A string of 16,383 emoji and a letter after an ASCII text whose length puts the
+  // record's end at every place around the emoji string's header and first pair.
+  TTempDir dir;
+  const std::string emoji = Repeat("😀", 16383) + "x";
+  for (int m = 8203; m <= 8212; ++m) {
+    SCOPED_TRACE(m);
+    TBiffWorkbook wb;
+    TBiffSheet& s = *wb.Sheet(0);
+    s.SetText(0, 0, std::string(size_t(m), 'a'));
+    s.SetText(0, 1, emoji);
+    s.SetText(0, 2, "中" + Repeat("😀", 5000));
+    s.SetText(0, 3, "after");
+    wb.Filename = dir.File("pairs" + std::to_string(m) + ".xls");
+    wb.Write();
+    ASSERT_EQ(Python("xlrd_dump.py", wb.Filename + " Sheet1 " + dir.File("xlrd.txt")), 0);
+    TBiffSheetData d = ReadBiffSheet(wb.Filename, "Sheet1");
+    EXPECT_EQ(Dump(d), ReadText(dir.File("xlrd.txt")));
+    ASSERT_EQ(d.Cells.size(), 4u);
+    EXPECT_EQ(d.Strings[d.Cells[1].Text], emoji);
+  }
+}
+
+namespace {
+
+// A sheet "Data" whose one cell (0,0) is the first shared string of the SST records Sst.
+std::string OneStringStream(const std::string& Sst) {
+  TRecords c;
+  c.Rec(0x0200, Le32(0) + Le32(1) + Le16(0) + Le16(1) + Le16(0));
+  c.Rec(0x00FD, Cell(0, 0) + Le32(0));
+  return Stream(Sst, c.S);
+}
+
+// Parses Stream from a buffer of exactly its size, so that a read past it is caught.
+TBiffSheetData ParseExact(const std::string& Stream) {
+  std::unique_ptr<char[]> buf(new char[Stream.size()]);
+  std::memcpy(buf.get(), Stream.data(), Stream.size());
+  return ParseBiffStream(std::string_view(buf.get(), Stream.size()), "Data", "hand-built");
+}
+
+}  // namespace
+
+TEST(BiffReader, EmptyContinueRecordsAreReadSafelyAnywhereInAString) {
+  const std::string head = Le32(1) + Le32(1);
+  const std::string cont = Bytes({1}) + Le16(0x6587) + Le16('x');  // "文x" after a width byte
+  struct TCase {
+    const char* What;
+    std::vector<std::string> Records;  // SST data, then CONTINUE data
+  } cases[] = {
+      {"between two fragments of the characters", {head + Le16(3) + Bytes({1}) + Le16(0x4E2D), "", cont}},
+      {"right after the string's header", {head + Le16(3) + Bytes({1}), "", Bytes({1}) + Le16(0x4E2D) + Le16(0x6587) + Le16('x')}},
+      {"two in a row", {head + Le16(3) + Bytes({1}) + Le16(0x4E2D), "", "", cont}},
+      {"after the last string", {head + Le16(3) + Bytes({1}) + Le16(0x4E2D), cont, ""}},
+  };
+  TTempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TRecords sst;
+    for (size_t i = 0; i < c.Records.size(); ++i) sst.Rec(i == 0 ? 0x00FC : 0x003C, c.Records[i]);
+    const std::string stream = OneStringStream(sst.S);
+    TBiffSheetData d = ParseExact(stream);
+    ASSERT_EQ(d.Strings.size(), 1u);
+    EXPECT_EQ(d.Strings[0], "中文x");
+    if (std::string(c.What) == "after the last string") {  // the one place xlrd reads one too
+      const std::string path = dir.File("trailing.xls");
+      WriteCompoundFile(path, "Workbook", stream);
+      ASSERT_EQ(Python("xlrd_dump.py", path + " Data " + dir.File("xlrd.txt")), 0);
+      EXPECT_EQ(Dump(d), ReadText(dir.File("xlrd.txt")));
+    }
+  }
+  // The characters run out in an empty CONTINUE at the very end of the stream: an error,
+  // no read past the input (the fuzz target's reproducer, cut to the SST).
+  TRecords cut;
+  cut.Rec(0x0809, Bof(5));
+  cut.Rec(0x00FC, head + Le16(3) + Bytes({1}) + Le16(0x4E2D));
+  cut.Rec(0x003C, "");
+  try {
+    ParseExact(cut.S);
+    ADD_FAILURE() << "no error";
+  } catch (const EBiffError& e) {
+    EXPECT_NE(std::string(e.what()).find("runs past"), std::string::npos) << e.what();
   }
 }

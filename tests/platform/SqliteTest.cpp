@@ -230,3 +230,168 @@ TEST(SqliteDataSet, AppendedRowsAreStoredInTheTable) {
   c.Close();
   EXPECT_EQ(Rows(path, "select ID, Name, Type from [Custom Type]"), "1|old|5;2|NULL|5;3|新|NULL");
 }
+
+TEST(ConnectionString, QuotedValuesCarryEveryCharacterOfAPath) {
+  const std::string paths[] = {"/r/plain/定额基础数据.mdb", "/r/semi;colon/a.mdb", "/r/q\"uote/a.mdb",
+                               "/r/apo'strophe/a.mdb",      "/r/br]acket/a.mdb",   " /r/outer blank ",
+                               "/r/\"both';\"/a.mdb"};
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    const std::string value = QuoteConnectionValue(path);
+    TConnectionParams p = TConnectionParams::Parse(ConnStr(value));
+    EXPECT_EQ(p.DataSource, path);
+    EXPECT_TRUE(p.Exclusive);  // the keys after the path are still read
+  }
+  EXPECT_EQ(QuoteConnectionValue("/r/plain/a.mdb"), "/r/plain/a.mdb");  // unchanged when plain
+  EXPECT_EQ(TConnectionParams::Parse("Data Source='a\"b;c';Mode=Read").DataSource, "a\"b;c");
+  for (const char* bad : {"Data Source=\"/r/open;Mode=Read", "Data Source=\"/r/a\"b;Mode=Read"}) {
+    std::string m = ErrorOf([&] { TConnectionParams::Parse(bad); });
+    EXPECT_NE(m.find("malformed"), std::string::npos) << m;
+  }
+}
+
+TEST(SqliteConnection, ARootWithASemicolonOpensItsOwnFile) {
+  TTempDir dir;
+  std::filesystem::create_directories(dir.File("semi;colon"));
+  const std::string inside = dir.File("semi;colon/a.mdb");
+  MakeDb(inside, "CREATE TABLE T(x)");
+  MakeDb(dir.File("semi"), "CREATE TABLE Decoy(x)");  // what the path's first part names
+  TSqliteConnection c;
+  c.Open(ConnStr(QuoteConnectionValue(inside)));
+  c.Execute("INSERT INTO T VALUES (1)");
+  c.Close();
+  EXPECT_EQ(Rows(inside, "select count(*) from T"), "1");
+  EXPECT_EQ(Rows(dir.File("semi"), "select name from sqlite_master"), "Decoy");
+}
+
+TEST(SqliteConnection, OneStatementPerTextAndNothingOfARefusedTextRuns) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path, "CREATE TABLE Keep(x); INSERT INTO Keep VALUES (1)");
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  struct TCase {
+    const char* Sql;
+    bool Runs;
+  } cases[] = {
+      {"INSERT INTO Keep VALUES (2)", true},
+      {"INSERT INTO Keep VALUES (3);", true},
+      {"INSERT INTO Keep VALUES (4); ;  -- a comment\n /* and another */ ", true},
+      {"INSERT INTO Keep VALUES (5); DROP TABLE Keep", false},
+      {"INSERT INTO Keep VALUES (6);DROP TABLE Keep;--", false},
+      {"CREATE TABLE X([a] integer); DROP TABLE Keep; --", false},
+      {"DROP TABLE Keep; INSERT INTO Keep VALUES (7)", false},
+      {"INSERT INTO Keep VALUES (8) -- one statement\n", true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.Sql);
+    std::string m = ErrorOf([&] { c.Execute(k.Sql); });
+    if (k.Runs) {
+      EXPECT_EQ(m, "no error");
+    } else {
+      EXPECT_NE(m.find("more than one statement"), std::string::npos) << m;
+    }
+    m = ErrorOf([&] { c.ExecuteNative(k.Sql); });
+    EXPECT_EQ(m.find("more than one statement") != std::string::npos, !k.Runs) << m;
+  }
+  EXPECT_THROW(c.Prepare("select * from Keep; DROP TABLE Keep"), EDatabaseError);
+  EXPECT_THROW(TSqliteStmt(c.Handle(), "select 1; select 2"), EDatabaseError);
+  c.Close();
+  // Each statement that ran, twice (Execute and ExecuteNative); no table dropped or made.
+  EXPECT_EQ(Rows(path, "select group_concat(x) from (select x from Keep order by x)"), "1,2,2,3,3,4,4,8,8");
+  EXPECT_EQ(Rows(path, "select name from sqlite_master"), "Keep");
+}
+
+TEST(SqliteConnection, DatabaseErrorsNameTheFileAndTellStorageFromStatement) {
+  TTempDir dir;
+  std::string path = dir.File("定额专业数据.mdb");
+  MakeDb(path, "CREATE TABLE T(x integer not null)");
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  try {
+    c.Execute("INSERT INTO T VALUES (NULL)");
+    FAIL() << "no error";
+  } catch (const EDatabaseError& e) {
+    EXPECT_NE(e.Message().find(path), std::string::npos) << e.Message();
+    EXPECT_EQ(e.Code() & 0xFF, SQLITE_CONSTRAINT);
+    EXPECT_FALSE(e.StorageFailure());
+  }
+  EXPECT_TRUE(EDatabaseError("x", SQLITE_FULL).StorageFailure());
+  EXPECT_TRUE(EDatabaseError("x", SQLITE_IOERR_WRITE).StorageFailure());
+  EXPECT_FALSE(EDatabaseError("x").StorageFailure());
+}
+
+TEST(AccessSql, IdentifiersStayBareOnlyWhenPlain) {
+  struct TCase {
+    const char* Name;
+    const char* Written;
+  } cases[] = {
+      {"NormItemInfo", "NormItemInfo"}, {"定额编号", "定额编号"},   {"_id2", "_id2"},
+      {"a b", "[a b]"},                 {"a]b", "[a]]b]"},         {"a]]b", "[a]]]]b]"},
+      {"1st", "[1st]"},                 {"order", "[order]"},      {"x;drop", "[x;drop]"},
+      {"a\"b", "[a\"b]"},               {"a'b", "[a'b]"},          {"c--", "[c--]"},
+      {"", "[]"},                       {"$x", "[$x]"},
+  };
+  for (const auto& k : cases) EXPECT_EQ(AccessIdentifier(k.Name), k.Written) << k.Name;
+}
+
+TEST(AccessSql, AWorkbookPathOfAnyCharactersReachesTheDriver) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path);
+  const std::string folders[] = {"semi;colon", "br]acket", "q\"uote", "two  blanks ", " lead", "plain"};
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  int n = 0;
+  for (const std::string& folder : folders) {
+    SCOPED_TRACE(folder);
+    std::filesystem::create_directories(dir.File(folder));
+    TBiffWorkbook wb;
+    wb.Sheet(0)->SetText(0, 0, "v");
+    wb.Sheet(0)->SetText(0, 1, folder);
+    wb.Filename = dir.File(folder) + "/Template.xls";
+    wb.Write();
+    const std::string table = "T" + std::to_string(++n);
+    const std::string sql = "SELECT * INTO " + table + " FROM [excel 8.0;database=" +
+                            AccessDriverDatabase(dir.File(folder) + "\\Template.xls") + ";].[Sheet1$];";
+    TAccessStatement st = TranslateAccessSql(sql);
+    ASSERT_TRUE(st.SheetImport);
+    EXPECT_EQ(st.Workbook, wb.Filename);
+    c.Execute(sql);
+  }
+  c.Close();
+  EXPECT_EQ(Rows(path, "select v from T1 union all select v from T2 union all select v from T3 union all "
+                       "select v from T4 union all select v from T5 union all select v from T6"),
+            "semi;colon;br]acket;q\"uote;two  blanks ; lead;plain");
+  EXPECT_EQ(AccessDriverDatabase("/opt/host/\\Template\\Template.xls"), "/opt/host/\\Template\\Template.xls");
+}
+
+TEST(AccessSql, TheAppendFormAddsASheetToAnExistingTable) {
+  TTempDir dir;
+  std::string path = dir.File("db.mdb");
+  MakeDb(path);
+  auto sheet = [&](int First) {
+    TBiffWorkbook wb;
+    wb.Sheet(0)->SetText(0, 0, "ResID");
+    wb.Sheet(0)->SetText(1, 0, "Code");
+    for (int i = 0; i < 2; ++i) {
+      wb.Sheet(0)->SetNumber(0, i + 1, First + i);
+      wb.Sheet(0)->SetText(1, i + 1, "c" + std::to_string(First + i));
+    }
+    wb.Filename = dir.File("Template.xls");
+    wb.Write();
+  };
+  const std::string from = " FROM [excel 8.0;database=" + dir.File("Template.xls") + ";].[Sheet1$];";
+  TSqliteConnection c;
+  c.Open(ConnStr(path));
+  sheet(1);
+  c.Execute("SELECT * INTO TempTBL" + from);
+  sheet(3);
+  TAccessStatement st = TranslateAccessSql("INSERT INTO TempTBL SELECT *" + from);
+  EXPECT_TRUE(st.SheetImport && st.SheetAppend);
+  c.Execute("INSERT INTO TempTBL SELECT *" + from);
+  std::string m = ErrorOf([&] { c.Execute("INSERT INTO Missing SELECT *" + from); });
+  EXPECT_NE(m.find("no such table"), std::string::npos) << m;
+  c.Close();
+  EXPECT_EQ(Rows(path, "select ResID, Code from TempTBL"), "1|c1;2|c2;3|c3;4|c4");
+}
