@@ -1,7 +1,6 @@
 #include "HostTables.h"
 
 #include <dlfcn.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <cctype>
@@ -10,8 +9,9 @@
 #include <memory>
 #include <sstream>
 
+#include "HostSQLReader.h"
+#include "HostStats.h"
 #include "OrmixRendezvous.h"
-#include "SqliteDb.h"
 #include "SysUtils.h"
 #include "Windows.h"
 
@@ -55,10 +55,6 @@ std::pair<uint8_t, uint8_t> EngineType(const std::string& Declared) {
   if (t == "MEMO") return {oftMemo, 0};
   return {oftString, size};
 }
-
-struct TSqliteCloser {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
 
 std::string ReadFile(const std::string& FileName) {
   std::ifstream in(FileName, std::ios::binary);
@@ -143,59 +139,52 @@ Ref<IOrmixEngine> HostEngine() {
 THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileName) {
   THostModelFile file;
   file.FileName = FileName;
-  const std::string sql = ReadFile(FileName);
-  file.Directives = Directives(sql, true);
-
-  sqlite3* raw = nullptr;
-  if (sqlite3_open(":memory:", &raw) != SQLITE_OK) throw Exception("Cannot open an in-memory database");
-  std::unique_ptr<sqlite3, TSqliteCloser> db(raw);
-  char* err = nullptr;
-  if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string m = err ? err : "error";
-    sqlite3_free(err);
-    throw Exception(Format("%s: %s", FileName, m));
-  }
+  std::vector<THostSQLTable> tables;
+  {
+    const std::string sql = ReadFile(FileName);
+    file.Directives = Directives(sql, true);
+    THostLoadStats& stats = HostLoadStats();
+    ++stats.Files;
+    stats.Bytes += int64_t(sql.size());
+    if (ReadPlainSQL(sql, tables)) {
+      ++stats.PlainFiles;
+    } else {
+      try {
+        tables = ReadSQLThroughSQLite(sql);
+      } catch (const std::exception& e) {
+        throw Exception(Format("%s: %s", FileName, e.what()));
+      }
+    }
+  }  // the text is no longer needed
 
   try {
     file.Model = Engine->CreateModel(0, nullptr);
-    Ref<IOrmixTables> tables = file.Model->GetDatabase(0)->GetTables();
-    TSqliteStmt list(db.get(), "select name from sqlite_master where type = 'table' order by rowid");
-    std::vector<std::string> names;
-    while (list.Step()) names.push_back(list.Column(0).AsString());
-    for (const auto& name : names) {
-      Ref<IOrmixTable> table = tables->AddTable(name);
+    Ref<IOrmixTables> engineTables = file.Model->GetDatabase(0)->GetTables();
+    for (auto& t : tables) {
+      Ref<IOrmixTable> table = engineTables->AddTable(t.Name);
       table->SetState(osEditing);
       Ref<IOrmixFieldSchemas> fields = table->GetSchema()->GetFieldSchemas();
-      TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_info(?)");
-      info.BindText(1, name);
-      std::vector<std::string> columns;
-      std::string key;
-      while (info.Step()) {
-        const std::string col = info.Column(0).AsString();
-        const std::string type = info.Column(1).AsString();
-        const bool pk = info.Column(2).AsInteger() == 1 && Upper(Trim(type)) == "INTEGER" && key.empty();
-        Ref<IOrmixFieldSchema> f = fields->Add(pk ? ofkKeyField : ofkDataField);
-        f->SetName(col);
-        if (pk) {
-          key = col;
-        } else {
-          auto [code, size] = EngineType(type);
+      for (const auto& c : t.Columns) {
+        Ref<IOrmixFieldSchema> f = fields->Add(c.Key ? ofkKeyField : ofkDataField);
+        f->SetName(c.Name);
+        if (!c.Key) {
+          auto [code, size] = EngineType(c.Type);
           f->SetDataType(code);
           f->SetSize(size);
         }
-        columns.push_back(col);
       }
       table->SetState(osReady);
-      TSqliteStmt rows(db.get(), "select * from \"" + name + "\" order by rowid");
-      while (rows.Step()) {
+      const size_t width = t.Columns.size();
+      for (size_t row = 0; row < t.RowCount(); ++row) {
         Ref<IOrmixRecord> r = table->NewRecord();
-        for (int c = 0; c < rows.ColumnCount() && c < int(columns.size()); ++c) {
-          Variant v = rows.Column(c);
-          if (v.IsNull()) continue;
-          r->SetAsVariant(columns[size_t(c)], v);
+        for (size_t c = 0; c < width; ++c) {
+          const Variant& v = t.Values[row * width + c];
+          if (!v.IsNull()) r->SetAsVariant(t.Columns[c].Name, v);
         }
         table->AddRecord(r.get());
       }
+      HostLoadStats().Records += int64_t(t.RowCount());
+      t.Values = {};  // each table's rows go as soon as the engine holds them
     }
     AddFormulas(file.Model.get(), file);
     file.Model->SetState(osReady);
