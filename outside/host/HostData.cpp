@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "HostStats.h"
 #include "HostTables.h"
 #include "SysUtils.h"
 
@@ -123,35 +124,6 @@ void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBDa
   }
 }
 
-// Fills the stores of every data object from its folder (see HostTables.h).
-void LoadTables(THostContextService& Service) {
-  namespace fs = std::filesystem;
-  Ref<IOrmixEngine> engine = HostEngine();
-  for (auto& b : Service.BQDBs->Items) {
-    auto* bq = static_cast<THostBQDB*>(b.get());
-    ApplyModels(LoadModelFolder(engine.get(), bq->Folder()), {&bq->Data().Store});
-    for (auto& g : bq->Guides().Items) {
-      auto* guide = static_cast<THostGuide*>(g.get());
-      ApplyModels(LoadModelFolder(engine.get(), bq->Folder() + "/guides/" + guide->GetName()), {&guide->Store});
-    }
-  }
-  for (auto& n : Service.NormDBs->Items) {
-    for (auto& trade : static_cast<THostNormDB*>(n.get())->Trades) {
-      LoadNormData(engine.get(), trade->TableFolder(), trade->Data());
-      std::error_code ec;
-      if (!fs::is_directory(trade->TableFolder(), ec)) continue;
-      for (const auto& e : fs::directory_iterator(trade->TableFolder(), ec)) {
-        const std::string name = e.path().filename().string();
-        if (!e.is_directory() || name.rfind("pricefile.", 0) != 0) continue;
-        const int32_t id = std::atoi(name.c_str() + 10);
-        Ref<THostNormDBData> data(new THostNormDBData(trade->Data().GetName()));
-        LoadNormData(engine.get(), e.path().string(), *data);
-        trade->PriceFileData[id] = data;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 Ref<IOrmixTable> THostStore::Table(const std::string& Name) const { return Find(Tables, Name); }
@@ -199,9 +171,51 @@ Ref<IOrmixView> THostNormDBData::GetTypeValueView(int32_t Kind) {
 }
 
 Ref<INormDBData> THostNormDBTrade::GetData(int32_t PriceFileID, int32_t) {
+  Load();
   if (PriceFileID != -1)
-    if (auto it = PriceFileData.find(PriceFileID); it != PriceFileData.end()) return it->second;
+    if (auto it = FPriceFileData.find(PriceFileID); it != FPriceFileData.end()) return it->second;
   return FData;
+}
+
+void THostNormDBTrade::Load() {
+  namespace fs = std::filesystem;
+  if (FData) return;
+  THostLoadScope scope;
+  Ref<IOrmixEngine> engine = HostEngine();
+  Ref<THostNormDBData> data(new THostNormDBData(FDataName));
+  std::map<int32_t, Ref<THostNormDBData>> prices;
+  LoadNormData(engine.get(), FTableFolder, *data);
+  std::error_code ec;
+  if (fs::is_directory(FTableFolder, ec)) {
+    for (const auto& e : fs::directory_iterator(FTableFolder, ec)) {
+      const std::string name = e.path().filename().string();
+      if (!e.is_directory() || name.rfind("pricefile.", 0) != 0) continue;
+      Ref<THostNormDBData> price(new THostNormDBData(FDataName));
+      LoadNormData(engine.get(), e.path().string(), *price);
+      prices[std::atoi(name.c_str() + 10)] = price;
+    }
+  }
+  FData = data;
+  FPriceFileData = std::move(prices);
+  ++HostLoadStats().Loads;
+}
+
+void THostBQDB::AddGuide(const std::string& Name) { FGuides->Items.push_back(new THostGuide(Name)); }
+
+void THostBQDB::Load() {
+  if (FLoaded) return;
+  THostLoadScope scope;
+  Ref<IOrmixEngine> engine = HostEngine();
+  // The stores are filled apart and taken over once every file is read.
+  THostStore own;
+  ApplyModels(LoadModelFolder(engine.get(), FFolder), {&own});
+  std::vector<THostStore> guides(FGuides->Items.size());
+  for (size_t i = 0; i < guides.size(); ++i)
+    ApplyModels(LoadModelFolder(engine.get(), FFolder + "/guides/" + FGuides->Items[i]->GetName()), {&guides[i]});
+  FData->Store = std::move(own);
+  for (size_t i = 0; i < guides.size(); ++i) static_cast<THostGuide*>(FGuides->Items[i].get())->Store = std::move(guides[i]);
+  FLoaded = true;
+  ++HostLoadStats().Loads;
 }
 
 Ref<THostContextService> LoadHostData(const std::string& DataDir) {
@@ -233,7 +247,7 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       service->BQDBs->Items.push_back(lastBQ.get());
     } else if (key == "guide") {
       if (!lastBQ) fail("a guide library needs a bq library before it");
-      lastBQ->Guides().Items.push_back(new THostGuide(name));
+      lastBQ->AddGuide(name);
     } else if (key == "norm") {
       lastNorm = new THostNormDB(name, dir + "norm/" + name);
       service->NormDBs->Items.push_back(lastNorm.get());
@@ -245,6 +259,5 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       fail("unknown entry (bq, guide, norm or trade)");
     }
   }
-  LoadTables(*service);
   return service;
 }

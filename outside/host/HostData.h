@@ -8,8 +8,10 @@
 //                           price folders "市场价" and "信息价" and loose files
 //   tables/norm/NAME/TRADE/ tables of one norm specialty (kept out of the source folder,
 //                           whose loose files the tool copies)
-// Each data object keeps its tables, views and models by name in a THostStore; the
-// stores are empty until model files are loaded into them through the engine.
+// Each data object keeps its tables, views and models by name in a THostStore. The host
+// loads a library's tables (its model files, through the engine) when the tool first asks
+// for the library's data, not at start: a bill-of-quantities library with its guides on
+// its first GetData, a norm specialty with its price files' data on its first GetData.
 #pragma once
 
 #include <map>
@@ -79,13 +81,27 @@ class THostBQDB : public TInterfacedObject<IBQDB> {
     FData->Guides = FGuides;
   }
   std::string GetName() override { return FName; }
-  Ref<IBQDBData> GetData() override { return FData; }
+  Ref<IBQDBData> GetData() override {
+    Load();
+    return FData;
+  }
   const std::string& Folder() const { return FFolder; }
-  THostBQData& Data() { return *FData; }
-  THostGuides& Guides() { return *FGuides; }
+  THostBQData& Data() {
+    Load();
+    return *FData;
+  }
+  THostGuides& Guides() {
+    Load();
+    return *FGuides;
+  }
+  void AddGuide(const std::string& Name);
+  // Loads the library's tables and its guides' unless loaded; raises Exception naming the
+  // file it cannot read, with nothing loaded (the next call tries again).
+  void Load();
 
  private:
   std::string FName, FFolder;
+  bool FLoaded = false;
   Ref<THostBQData> FData{new THostBQData};
   Ref<THostGuides> FGuides{new THostGuides};
 };
@@ -182,18 +198,24 @@ class THostNormDBTrade : public TInterfacedObject<INormDBTrade> {
   THostNormDBTrade(std::string Name, std::string TableFolder, const std::string& DataName = "")
       : FName(std::move(Name)),
         FTableFolder(std::move(TableFolder)),
-        FData(new THostNormDBData(DataName.empty() ? FName : DataName)) {}
+        FDataName(DataName.empty() ? FName : DataName) {}
   // -1: the specialty's own data; a price file's identifier: that price file's data, the
   // specialty's own when the host keeps none apart for it.
   Ref<INormDBData> GetData(int32_t PriceFileID, int32_t Reserved) override;
   std::string GetName() override { return FName; }
   const std::string& TableFolder() const { return FTableFolder; }
-  THostNormDBData& Data() { return *FData; }
-  std::map<int32_t, Ref<THostNormDBData>> PriceFileData;
+  THostNormDBData& Data() {
+    Load();
+    return *FData;
+  }
+  // Loads the specialty's tables and its price files' unless loaded; raises Exception
+  // naming the file it cannot read, with nothing loaded (the next call tries again).
+  void Load();
 
  private:
-  std::string FName, FTableFolder;
-  Ref<THostNormDBData> FData;
+  std::string FName, FTableFolder, FDataName;
+  Ref<THostNormDBData> FData;  // nil until loaded
+  std::map<int32_t, Ref<THostNormDBData>> FPriceFileData;
 };
 
 class THostNormDB : public TInterfacedObject<INormDB> {

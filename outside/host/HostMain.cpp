@@ -18,6 +18,7 @@
 
 #include "Dialogs.h"
 #include "HostData.h"
+#include "HostStats.h"
 #include "IniFiles.h"
 #include "SysUtils.h"
 
@@ -162,7 +163,15 @@ int main(int argc, char** argv) {
       }
       if (!run.empty()) window->close();
     });
-    const int32_t result = entry(service.get());
+    // The host's own accounting (HostStats.h), when NORMDB_HOST_STATS asks for it.
+    const THostTimes loadBefore = HostLoadStats().Time;
+    THostTimes call;
+    int32_t result;
+    {
+      THostStopwatch watch(call);
+      result = entry(service.get());
+    }
+    WriteHostStatsIfAsked(call, loadBefore);
     if (!run.empty()) {
       TIniFile ini(ExeDir() + "DirConfig.ini");
       std::printf("modal result %d; release tree: %s\n", result,

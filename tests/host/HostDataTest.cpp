@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "HostData.h"
+#include "HostStats.h"
 #include "HostTables.h"
 #include "SysUtils.h"
 #include "TestTempDir.h"
@@ -138,16 +139,47 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
   EXPECT_TRUE(guide->GetIndexDBInfoTable());
 }
 
-TEST(HostData, ABrokenSQLFileNamesTheFile) {
+// A library's files are read when the tool first asks for its data: a broken file stops
+// only that library, names the file and leaves nothing half loaded.
+TEST(HostData, ABrokenSQLFileNamesTheFileWhenItsLibraryIsAskedFor) {
   TTempDir tmp;
-  tmp.Write("manifest.txt", "bq 清单\n");
+  tmp.Write("manifest.txt", "bq 清单\nnorm 库\ntrade 专业\n");
+  tmp.Write("bq/清单/a.sql", "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
   tmp.Write("bq/清单/bad.sql", "CREATE TABLE (;\n");
-  try {
-    LoadHostData(tmp.Dir());
-    FAIL();
-  } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("bad.sql"), std::string::npos) << e.what();
+  tmp.Write("tables/norm/库/专业/a.sql", "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
+  Ref<THostContextService> s = LoadHostData(tmp.Dir());
+  EXPECT_TRUE(s->GetNormDBs()->GetItem(0)->GetTrade(0)->GetData(-1, -1)->GetTradeData()->GetTradeTable());
+  Ref<IBQDB> bq = s->GetBQDBs()->GetItem(0);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      bq->GetData();
+      FAIL();
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("bad.sql"), std::string::npos) << e.what();
+    }
   }
+  tmp.Write("bq/清单/bad.sql", "-- mended\n");
+  EXPECT_TRUE(bq->GetData()->GetTradeData()->GetTradeTable());
+}
+
+TEST(HostData, LoadsALibraryWhenTheToolFirstAsksForIt) {
+  const THostLoadStats before = HostLoadStats();
+  Ref<THostContextService> s = LoadHostData(NORMDB_SAMPLE_DIR);
+  EXPECT_EQ(HostLoadStats().Files, before.Files);
+  Ref<INormDB> bj = s->GetNormDBs()->GetItem(0);
+  Ref<INormDBData> data = bj->GetTrade(0)->GetData(-1, -1);
+  const THostLoadStats first = HostLoadStats();
+  EXPECT_EQ(first.Loads, before.Loads + 1);
+  EXPECT_GT(first.Files, before.Files);
+  EXPECT_GT(first.Records, before.Records);
+  EXPECT_GE(first.Time.Wall, before.Time.Wall);
+  // Asked again, and through a price file: the same objects, nothing read again.
+  EXPECT_EQ(bj->GetTrade(0)->GetData(-1, -1), data);
+  EXPECT_NE(bj->GetTrade(0)->GetData(12, -1), data);
+  EXPECT_EQ(bj->GetTrade(0)->GetData(3, -1), data);
+  EXPECT_EQ(HostLoadStats().Files, first.Files);
+  s->GetBQDBs()->GetItem(0)->GetData();
+  EXPECT_EQ(HostLoadStats().Loads, first.Loads + 1);
 }
 
 }  // namespace
