@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 
 #include "HostStats.h"
 #include "HostTables.h"
@@ -106,7 +108,7 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
           fail("unknown export list (Item, ItemEx or Resource)");
       } else if (w[0] == "pricemodel") {
         if (!T.Item) fail("price models belong to a norm specialty");
-        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back(model);
+        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back({model, {}});
       } else if (w[0] != "formula") {
         fail("unknown directive");
       }
@@ -114,8 +116,53 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
   }
 }
 
+// The item-model identifier of a file whose one directive (formulas aside) is
+// "model Item.ItemModel.<id>", or of a price file's model ("pricemodel <id>"); nothing
+// for a file that gives anything else.
+std::optional<int32_t> DeferrableKey(const std::vector<std::string>& Directives, const char* Kind) {
+  std::optional<int32_t> key;
+  for (const auto& d : Directives) {
+    const auto w = SplitDirective(d, 2);
+    if (w[0] == "formula") continue;
+    std::string id = w[1];
+    if (std::string(Kind) == "model" && id.rfind("Item.ItemModel.", 0) == 0)
+      id.erase(0, 15);
+    else if (std::string(Kind) == "model")
+      return std::nullopt;
+    if (w[0] != Kind || key || !w[2].empty() || id.empty() || id.size() > 9 ||
+        id.find_first_not_of("0123456789") != std::string::npos || (id[0] == '0' && id.size() > 1))
+      return std::nullopt;
+    key = std::atoi(id.c_str());
+  }
+  return key;
+}
+
+// Loads the models of a norm data object's folder. Item models and price-file models that
+// nothing else refers to are only noted with their files: the host makes them when the
+// tool asks for them (the tool takes each item model once, for its rates).
 void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBData& Data) {
-  ApplyModels(LoadModelFolder(Engine, Folder), {&Data.Store, Data.ItemData.get(), Data.ResourceData.get()});
+  const TStoreTargets targets{&Data.Store, Data.ItemData.get(), Data.ResourceData.get()};
+  THostNormItemData& item = *Data.ItemData;
+  const std::vector<std::string> files = ModelFolderFiles(Folder);
+  std::vector<std::vector<std::string>> directives;
+  std::set<int32_t> loadedItems;  // item models that a file with other directives gives too
+  for (const auto& f : files) {
+    directives.push_back(ModelFileDirectives(f));
+    if (DeferrableKey(directives.back(), "model")) continue;
+    for (const auto& d : directives.back()) {
+      const auto w = SplitDirective(d, 2);
+      if (w[0] == "model" && w[1].rfind("Item.ItemModel.", 0) == 0) loadedItems.insert(std::atoi(w[1].c_str() + 15));
+    }
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (auto id = DeferrableKey(directives[i], "model"); id && !loadedItems.count(*id)) {
+      item.ItemModelFiles[*id].push_back(files[i]);
+    } else if (auto price = DeferrableKey(directives[i], "pricemodel")) {
+      item.PriceModels[*price].push_back({nullptr, {files[i]}});
+    } else {
+      ApplyModels({ModelFromFile(Engine, files[i])}, targets);
+    }
+  }
   // Every specialty has a batch-conversion model, empty unless the data gives one.
   if (!Data.Store.Model("BatchConvModel")) {
     Ref<IOrmixModel> m = Engine->CreateModel(0, nullptr);
@@ -137,8 +184,20 @@ Ref<IOrmixModel> THostGuide::GetItemIndexModel(int32_t BQItemID) {
   return Store.Model("ItemIndexModel." + std::to_string(BQItemID));
 }
 
+Ref<IOrmixModel> THostDeferredModel::Get() const {
+  if (Model || Files.empty()) return Model;
+  THostLoadScope scope;
+  Ref<IOrmixEngine> engine = HostEngine();
+  Ref<IOrmixModel> model = ModelFromFile(engine.get(), Files[0]).Model;
+  for (size_t i = 1; i < Files.size(); ++i)
+    MergeModel(model.get(), ModelFromFile(engine.get(), Files[i]).Model.get(), Files[i]);
+  return model;
+}
+
 Ref<IOrmixModel> THostNormItemData::GetItemModel(int32_t NormItemID, int32_t) {
-  return Store.Model("ItemModel." + std::to_string(NormItemID));
+  if (Ref<IOrmixModel> m = Store.Model("ItemModel." + std::to_string(NormItemID))) return m;
+  auto it = ItemModelFiles.find(NormItemID);
+  return it == ItemModelFiles.end() ? nullptr : THostDeferredModel{nullptr, it->second}.Get();
 }
 
 void THostNormItemData::ExportTables(void* Context, const TOrmixTableEvent& Handler) {
@@ -153,7 +212,7 @@ void THostNormItemData::ExportPriceModels(void* Context, int32_t PriceFileID, co
                                           INormDBTrade* Trade) {
   auto it = PriceModels.find(PriceFileID);
   if (it == PriceModels.end()) return;
-  for (auto& m : it->second) Handler(m.get(), Context, PriceFileID, Trade);
+  for (auto& m : it->second) Handler(m.Get().get(), Context, PriceFileID, Trade);
 }
 
 void THostNormResourceData::ExportTables(void* Context, const TOrmixTableEvent& Handler) {

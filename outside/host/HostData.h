@@ -107,11 +107,22 @@ class THostBQDB : public TInterfacedObject<IBQDB> {
 };
 using THostBQDBs = THostList<IBQDBs, IBQDB>;
 
+// A model kept by the host, or the files it is made from when the host makes it only when
+// the tool asks for it (and lets it go when the tool does).
+struct THostDeferredModel {
+  Ref<IOrmixModel> Model;
+  std::vector<std::string> Files;  // when Model is nil
+  Ref<IOrmixModel> Get() const;    // Model, or the model made from Files
+};
+
 class THostNormItemData : public TInterfacedObject<INormItemData> {
  public:
   THostStore Store;  // item models: "ItemModel.<id>"
+  // Item models that only their own files make up (nothing else of the data object refers
+  // to their tables): made when the tool asks for one, by the files of each.
+  std::map<int32_t, std::vector<std::string>> ItemModelFiles;
   std::vector<Ref<IOrmixTable>> ExportedTables, ExportedTablesEx;
-  std::map<int32_t, std::vector<Ref<IOrmixModel>>> PriceModels;  // by price-file id
+  std::map<int32_t, std::vector<THostDeferredModel>> PriceModels;  // by price-file id, in file order
   Ref<IOrmixModel> GetItemModel(int32_t NormItemID, int32_t Mode) override;
   Ref<IOrmixTable> GetNormItemTable() override { return Store.Table("NormItemTable"); }
   Ref<IOrmixTable> GetLMMDetailTable() override { return Store.Table("LMMDetailTable"); }

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "HostSQLReader.h"
 #include "HostStats.h"
@@ -67,16 +66,17 @@ std::string ReadFile(const std::string& FileName) {
 // Directives: lines "-- host: ..." of an SQL text, or every line of a sidecar file.
 std::vector<std::string> Directives(const std::string& Text, bool Marked) {
   std::vector<std::string> out;
-  std::istringstream in(Text);
-  std::string line;
   const std::string mark = "-- host:";
-  while (std::getline(in, line)) {
-    line = Trim(line);
-    if (Marked) {
-      if (line.rfind(mark, 0) != 0) continue;
-      line = Trim(line.substr(mark.size()));
+  for (size_t b = 0; b < Text.size();) {
+    size_t e = Text.find('\n', b);
+    if (e == std::string::npos) e = Text.size();
+    size_t i = Text.find_first_not_of(" \t\r", b);
+    if (i < e && (!Marked || Text.compare(i, mark.size(), mark) == 0)) {
+      std::string line = Trim(Text.substr(i, e - i));
+      if (Marked) line = Trim(line.substr(mark.size()));
+      if (!line.empty() && line[0] != '#') out.push_back(std::move(line));
     }
-    if (!line.empty() && line[0] != '#') out.push_back(line);
+    b = e + 1;
   }
   return out;
 }
@@ -204,17 +204,29 @@ THostModelFile ModelFromOrmixFile(IOrmixEngine* Engine, const std::string& FileN
   return file;
 }
 
-std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder) {
-  std::vector<THostModelFile> out;
+THostModelFile ModelFromFile(IOrmixEngine* Engine, const std::string& FileName) {
+  return fs::path(FileName).extension() == ".sql" ? ModelFromSQLFile(Engine, FileName)
+                                                  : ModelFromOrmixFile(Engine, FileName);
+}
+
+std::vector<std::string> ModelFolderFiles(const std::string& Folder) {
+  std::vector<std::string> files;
   std::error_code ec;
-  if (!fs::is_directory(Folder, ec)) return out;
-  std::vector<fs::path> files;
+  if (!fs::is_directory(Folder, ec)) return files;
   for (const auto& e : fs::directory_iterator(Folder, ec))
     if (e.is_regular_file() && (e.path().extension() == ".sql" || e.path().extension() == ".ormix"))
-      files.push_back(e.path());
+      files.push_back(e.path().string());
   std::sort(files.begin(), files.end());
-  for (const auto& p : files)
-    out.push_back(p.extension() == ".sql" ? ModelFromSQLFile(Engine, p.string())
-                                          : ModelFromOrmixFile(Engine, p.string()));
+  return files;
+}
+
+std::vector<std::string> ModelFileDirectives(const std::string& FileName) {
+  if (fs::path(FileName).extension() == ".sql") return Directives(ReadFile(FileName), true);
+  return fs::exists(FileName + ".host") ? Directives(ReadFile(FileName + ".host"), false) : std::vector<std::string>();
+}
+
+std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder) {
+  std::vector<THostModelFile> out;
+  for (const auto& f : ModelFolderFiles(Folder)) out.push_back(ModelFromFile(Engine, f));
   return out;
 }
