@@ -7,6 +7,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <optional>
 
 #include "SqliteDb.h"
 #include "SysUtils.h"
@@ -144,7 +145,13 @@ class TPlainReader {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
   }
   static bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c) || c == '$'; }
-  static bool EqualNoCase(const std::string& a, const std::string& b) { return UpperAscii(a) == UpperAscii(b); }
+  static char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+  static bool EqualNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+      if (Fold(a[i]) != Fold(b[i])) return false;
+    return true;
+  }
 
   // Blanks and comments.
   void Skip() {
@@ -192,11 +199,12 @@ class TPlainReader {
 
   bool Keyword(const char* Expected) {
     Skip();
-    const char* b = p;
-    const std::string w = Word();
-    if (!w.empty() && EqualNoCase(w, Expected)) return true;
-    p = b;
-    return false;
+    const char* q = p;
+    for (const char* e = Expected; *e; ++e, ++q)
+      if (q == end || Fold(*q) != *e) return false;
+    if (q < end && IsIdentChar(*q)) return false;
+    p = q;
+    return true;
   }
 
   bool StatementEnd() { return Punct(';') || (Skip(), p == end); }
@@ -272,14 +280,20 @@ class TPlainReader {
       if (t.Columns[c].Key) key = c;
     if (key < width && std::find(order.begin(), order.end(), key) == order.end()) return false;
     if (!Keyword("VALUES")) return false;
+    const bool allColumns = order.size() == width && std::is_sorted(order.begin(), order.end());
     do {
       if (!Punct('(')) return false;
       const size_t row = t.Values.size();
-      t.Values.resize(row + width, Variant::Null());
+      if (!allColumns) t.Values.resize(row + width, Variant::Null());
       for (size_t k = 0; k < order.size(); ++k) {
         if (k && !Punct(',')) return false;
         const size_t c = order[k];
-        if (!Literal(t.Values[row + c], FAffinity[size_t(ti)][c], c == key)) return false;
+        std::optional<Variant> v = Literal(FAffinity[size_t(ti)][c], c == key);
+        if (!v) return false;
+        if (allColumns)
+          t.Values.push_back(std::move(*v));
+        else
+          t.Values[row + c] = std::move(*v);
       }
       if (!Punct(')')) return false;
       if (key < width) FKeys[size_t(ti)].push_back(t.Values[row + key].AsInt64());
@@ -287,16 +301,23 @@ class TPlainReader {
     return StatementEnd();
   }
 
-  // One literal, stored as SQLite stores it in a column of Affinity.
-  bool Literal(Variant& Out, TAffinity Affinity, bool IsKey) {
+  // An integer as SQLite's reader gives it: 32 bits when it fits.
+  static Variant Integer(int64_t v) {
+    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) return Variant(int32_t(v));
+    return Variant(v);
+  }
+
+  // One literal, stored as SQLite stores it in a column of Affinity; nothing for a literal
+  // the plain reader leaves to SQLite.
+  std::optional<Variant> Literal(TAffinity Affinity, bool IsKey) {
     Skip();
-    if (p == end) return false;
+    if (p == end) return std::nullopt;
     if (*p == '\'') {
       std::string s;
       ++p;
       while (true) {
         const char* q = static_cast<const char*>(std::memchr(p, '\'', size_t(end - p)));
-        if (!q) return false;
+        if (!q) return std::nullopt;
         s.append(p, q);
         p = q + 1;
         if (p < end && *p == '\'') {
@@ -306,33 +327,31 @@ class TPlainReader {
           break;
         }
       }
-      if (IsKey) return false;
+      if (IsKey) return std::nullopt;
       if (Affinity != TAffinity::Text && Affinity != TAffinity::Blob) {
         // A numeric column turns a text that reads as a number into that number.
         size_t i = 0;
         while (i < s.size() && IsSpace(s[i])) ++i;
-        if (i < s.size() && (IsDigit(s[i]) || s[i] == '+' || s[i] == '-' || s[i] == '.')) return false;
+        if (i < s.size() && (IsDigit(s[i]) || s[i] == '+' || s[i] == '-' || s[i] == '.')) return std::nullopt;
       }
-      Out = Variant(std::move(s));
-      return true;
+      return Variant(std::move(s));
     }
     if (IsIdentStart(*p)) {
-      if (!Keyword("NULL") || IsKey) return false;
-      Out = Variant::Null();
-      return true;
+      if (!Keyword("NULL") || IsKey) return std::nullopt;
+      return Variant::Null();
     }
     bool negative = false;
     if (*p == '-' || *p == '+') {
       negative = *p == '-';
       ++p;
-      if (p == end || !(IsDigit(*p) || *p == '.')) return false;
+      if (p == end || !(IsDigit(*p) || *p == '.')) return std::nullopt;
     }
     int64_t digits = 0;
     int count = 0, fraction = 0;
     bool real = false;
     for (; p < end; ++p) {
       if (IsDigit(*p)) {
-        if (++count > 18) return false;
+        if (++count > 18) return std::nullopt;
         digits = digits * 10 + (*p - '0');
         if (real) ++fraction;
       } else if (*p == '.' && !real) {
@@ -341,35 +360,23 @@ class TPlainReader {
         break;
       }
     }
-    if (count == 0 || (p < end && (IsIdentChar(*p) || *p == '.'))) return false;  // an exponent, a hex number
+    if (count == 0 || (p < end && (IsIdentChar(*p) || *p == '.'))) return std::nullopt;  // an exponent, a hex number
     if (!real) {
       const int64_t v = negative ? -digits : digits;
-      if (Affinity == TAffinity::Real)
-        Out = Variant(double(v));
-      else if (Affinity == TAffinity::Text)
-        Out = Variant(std::to_string(v));
-      else
-        Out = v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()
-                  ? Variant(int32_t(v))
-                  : Variant(v);
-      return true;
+      if (Affinity == TAffinity::Real) return Variant(double(v));
+      if (Affinity == TAffinity::Text) return Variant(std::to_string(v));
+      return Integer(v);
     }
-    if (IsKey || Affinity == TAffinity::Text || !RealsReadAsSQLiteDoes()) return false;
-    if (negative && digits == 0) return false;  // a negative zero
+    if (IsKey || Affinity == TAffinity::Text || !RealsReadAsSQLiteDoes()) return std::nullopt;
+    if (negative && digits == 0) return std::nullopt;  // a negative zero
     double v = SQLiteReal(digits, fraction);
     if (negative) v = -v;
     if (Affinity == TAffinity::Integer || Affinity == TAffinity::Numeric) {
       // An integral real becomes an integer (all of these fit: at most 18 digits).
       const auto i = static_cast<int64_t>(v);
-      if (double(i) == v) {
-        Out = i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max()
-                  ? Variant(int32_t(i))
-                  : Variant(i);
-        return true;
-      }
+      if (double(i) == v) return Integer(i);
     }
-    Out = Variant(v);
-    return true;
+    return Variant(v);
   }
 
   // Rows of a table with a key go in key order; a key given twice is an SQLite error.

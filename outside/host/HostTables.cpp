@@ -1,11 +1,15 @@
 #include "HostTables.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "HostSQLReader.h"
@@ -55,12 +59,28 @@ std::pair<uint8_t, uint8_t> EngineType(const std::string& Declared) {
   return {oftString, size};
 }
 
+// The whole file in one string, read in one piece (the host reads many small files).
 std::string ReadFile(const std::string& FileName) {
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) throw Exception(Format("Cannot read %s", FileName));
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  const int fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Exception(Format("Cannot read %s", FileName));
+  std::string text;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) text.resize(size_t(st.st_size));
+  size_t got = 0;
+  while (true) {
+    if (got == text.size()) text.resize(std::max<size_t>(4096, text.size() * 2));
+    const ssize_t n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const bool failed = n < 0;
+      close(fd);
+      if (failed) throw Exception(Format("Cannot read %s", FileName));
+      break;
+    }
+    got += size_t(n);
+  }
+  text.resize(got);
+  return text;
 }
 
 // Directives: lines "-- host: ..." of an SQL text, or every line of a sidecar file.
