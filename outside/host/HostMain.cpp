@@ -70,7 +70,9 @@ void Usage() {
       "  --library FILE     the tool library (default: libNormDBUpdate.so beside this program)\n"
       "  --run all          press \"生成所有地区目录\" and close the window when it ends\n"
       "  --run region NAME  select NAME, press \"升级选择地区的定额库\" and close the window\n"
-      "  --screenshot FILE  write a PNG of the window (after the command with --run)\n");
+      "  --screenshot FILE  write a PNG of the window (after the command with --run)\n"
+      "environment: NORMDB_HOST_STATS=FILE (or - for the error stream) writes the host's\n"
+      "  accounting after the call into the tool: its loading time apart from the tool's own\n");
 }
 
 QWidget* FindToolWindow() {
