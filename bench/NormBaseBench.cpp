@@ -1,7 +1,8 @@
 // BuildNormBaseDB of one specialty of realistic size: 8,000 norm items with a model each,
 // 3,000 resources, 80,000 consumption details and 3 price files, made by the sample
 // generator and served by the stand-in host. Reports the time of each step (the rates
-// step includes its NormItem transfer and the norm-item export) and the peak memory.
+// step includes its NormItem transfer and the norm-item export; the host's making of item
+// and price models on the way is counted apart, host_models_s) and the peak memory.
 //
 //   NormBaseBench [--benchmark_...]     (the data set is made once in $TMPDIR)
 #include <benchmark/benchmark.h>
@@ -57,7 +58,7 @@ void BM_BuildNormBaseDB(benchmark::State& State) {
   fs::copy(fs::path(NORMDB_BIN_DIR) / "Template", work / "Template");
   SetExePathForTesting(work.string() + "/");
   TVantorUpdateOperator op;
-  double seconds[NormBaseStepCount] = {};
+  double seconds[NormBaseStepCount] = {}, host[NormBaseStepCount] = {};
   for (auto _ : State) {
     State.PauseTiming();
     const fs::path db = work / "定额基础数据.mdb";
@@ -65,10 +66,14 @@ void BM_BuildNormBaseDB(benchmark::State& State) {
     fs::copy_file(work / "Template/定额基础数据.mdb", db);
     State.ResumeTiming();
     TDataOperater operater(Format(VantorConsts::SConnectionString, db.string()));
-    RunNormBaseSteps(op, operater, trade.get(), seconds);
+    RunNormBaseSteps(op, operater, trade.get(), seconds, host);
   }
-  for (size_t i = 0; i < NormBaseStepCount; ++i)
+  double hostTotal = 0;
+  for (size_t i = 0; i < NormBaseStepCount; ++i) {
     State.counters[NormBaseSteps[i].Name] = benchmark::Counter(seconds[i], benchmark::Counter::kAvgIterations);
+    hostTotal += host[i];
+  }
+  State.counters["host_models_s"] = benchmark::Counter(hostTotal, benchmark::Counter::kAvgIterations);
   State.counters["host_data_MB"] = loaded - before;
   State.counters["peak_MB"] = PeakMB();
   SetExePathForTesting("");

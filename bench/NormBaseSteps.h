@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iterator>
 
+#include "HostStats.h"
 #include "VantorDBService.h"
 #include "VantorNormDBUpdateOperator.h"
 
@@ -23,13 +24,17 @@ inline constexpr TNormBaseStep NormBaseSteps[] = {
 };
 inline constexpr size_t NormBaseStepCount = std::size(NormBaseSteps);
 
-// Runs every step on Trade into the database of Operater, adding each step's seconds to
-// Seconds[step].
+// Runs every step on Trade into the database of Operater. Adds each step's wall seconds
+// to Seconds[step], less the host's loading during the step (the host makes item models
+// and price models when the tool asks for them), which goes to HostSeconds[step].
 inline void RunNormBaseSteps(TVantorUpdateOperator& Op, TDataOperater& Operater, INormDBTrade* Trade,
-                             double (&Seconds)[NormBaseStepCount]) {
+                             double (&Seconds)[NormBaseStepCount], double (&HostSeconds)[NormBaseStepCount]) {
   for (size_t i = 0; i < NormBaseStepCount; ++i) {
+    const double load0 = HostLoadStats().Time.Wall;
     const auto t0 = std::chrono::steady_clock::now();
     (Op.*NormBaseSteps[i].Run)(&Operater, Trade);
-    Seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double load = HostLoadStats().Time.Wall - load0;
+    Seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() - load;
+    HostSeconds[i] += load;
   }
 }

@@ -6,7 +6,8 @@
 //   - the floor: every release database's final rows re-inserted by SQLite alone, one
 //     prepared statement per table, in one transaction per database, and tool / floor;
 //   - per-step times of the norm base build: the steps of BuildNormBaseDB run in this
-//     process on every norm specialty of the data (the host's loading kept out).
+//     process on every norm specialty of the data, the host's loading during each step
+//     (item and price models made on demand) shown apart.
 //
 //   WholeJobBench DATA_DIR [--bin BIN_DIR] [--no-steps] [--keep]
 // DATA_DIR is made by "outside/host/normbase_sample.py --host DATA_DIR ITEMS"; BIN_DIR is
@@ -225,7 +226,7 @@ TFloor MeasureFloor(const fs::path& Release, const fs::path& Scratch) {
 // ---- the norm base steps, in this process
 
 struct TSteps {
-  double Seconds[NormBaseStepCount] = {};
+  double Seconds[NormBaseStepCount] = {}, HostSeconds[NormBaseStepCount] = {};
   int Specialties = 0;
 };
 
@@ -253,7 +254,7 @@ TSteps MeasureSteps(const fs::path& Bin, const fs::path& Data, const fs::path& S
     fs::copy_file(work / "Template" / VantorConsts::NormBaseDBFileName, db);
     TVantorUpdateOperator op;
     TDataOperater operater(Format(VantorConsts::SConnectionString, db.string()));
-    RunNormBaseSteps(op, operater, trade.get(), steps.Seconds);
+    RunNormBaseSteps(op, operater, trade.get(), steps.Seconds, steps.HostSeconds);
     ++steps.Specialties;
   }
   SetExePathForTesting("");
@@ -316,13 +317,15 @@ int main(int argc, char** argv) {
     int qargc = 1;
     QCoreApplication app(qargc, argv);  // the tool processes window messages while it builds
     const TSteps s = MeasureSteps(bin, data, scratch);
-    std::printf("norm base build per step (in this process, %d specialties, host loading left out)\n", s.Specialties);
-    double total = 0;
+    std::printf("norm base build per step, wall (in this process, %d specialties; the host's loading apart)\n",
+                s.Specialties);
+    double total = 0, hostTotal = 0;
     for (size_t i = 0; i < NormBaseStepCount; ++i) {
-      std::printf("  %-22s %9.2f s\n", NormBaseSteps[i].Name, s.Seconds[i]);
+      std::printf("  %-22s %9.2f s  host %6.2f s\n", NormBaseSteps[i].Name, s.Seconds[i], s.HostSeconds[i]);
       total += s.Seconds[i];
+      hostTotal += s.HostSeconds[i];
     }
-    std::printf("  %-22s %9.2f s\n", "all steps", total);
+    std::printf("  %-22s %9.2f s  host %6.2f s\n", "all steps", total, hostTotal);
   }
   if (keep)
     std::printf("scratch folder kept: %s\n", scratch.c_str());
