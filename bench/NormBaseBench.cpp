@@ -1,7 +1,8 @@
 // BuildNormBaseDB of one specialty of realistic size: 8,000 norm items with a model each,
 // 3,000 resources, 80,000 consumption details and 3 price files, made by the sample
 // generator and served by the stand-in host. Reports the time of each step (the rates
-// step includes its NormItem transfer and the norm-item export) and the peak memory.
+// step includes its NormItem transfer and the norm-item export; the host's making of item
+// and price models on the way is counted apart, host_models_s) and the peak memory.
 //
 //   NormBaseBench [--benchmark_...]     (the data set is made once in $TMPDIR)
 #include <benchmark/benchmark.h>
@@ -17,10 +18,9 @@
 
 #include "HostData.h"
 #include "MirelFileUtils.h"
+#include "NormBaseSteps.h"
 #include "SysUtils.h"
-#include "VantorDBService.h"
 #include "VantorNormDBUpdateConsts.h"
-#include "VantorNormDBUpdateOperator.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,9 @@ Ref<INormDBTrade> LoadSpecialty() {
     std::ofstream(kData / "manifest.txt") << "norm 基准定额\ntrade 基准专业\n";
   }
   static Ref<THostContextService> service = LoadHostData(kData.string());
-  return service->NormDBs->Items[0]->GetTrade(0);
+  Ref<THostNormDBTrade> trade = static_cast<THostNormDB*>(service->NormDBs->Items[0].get())->Trades[0];
+  trade->Load();  // the host loads on demand; its loading is not the tool's time
+  return trade;
 }
 
 double PeakMB() {
@@ -56,35 +58,22 @@ void BM_BuildNormBaseDB(benchmark::State& State) {
   fs::copy(fs::path(NORMDB_BIN_DIR) / "Template", work / "Template");
   SetExePathForTesting(work.string() + "/");
   TVantorUpdateOperator op;
-  using Step = void (TVantorUpdateOperator::*)(TDataOperater*, INormDBTrade*);
-  const struct {
-    const char* Name;
-    Step Run;
-  } steps[] = {
-      {"info_s", &TVantorUpdateOperator::ImportNormInfoTables},
-      {"resources_s", &TVantorUpdateOperator::ImportResourceTables},
-      {"workscope_s", &TVantorUpdateOperator::ImportWorkScopeTables},
-      {"rates_s", &TVantorUpdateOperator::BuildNormItemRates},
-      {"item_export_s", &TVantorUpdateOperator::ImportNormItemTablesEx},
-      {"price_files_s", &TVantorUpdateOperator::ImportPriceFiles},
-  };
-  double seconds[std::size(steps)] = {};
+  double seconds[NormBaseStepCount] = {}, host[NormBaseStepCount] = {};
   for (auto _ : State) {
     State.PauseTiming();
     const fs::path db = work / "定额基础数据.mdb";
     fs::remove(db);
     fs::copy_file(work / "Template/定额基础数据.mdb", db);
     State.ResumeTiming();
-    // The steps of BuildNormBaseDB in its order, each timed.
     TDataOperater operater(Format(VantorConsts::SConnectionString, db.string()));
-    for (size_t i = 0; i < std::size(steps); ++i) {
-      const auto t0 = std::chrono::steady_clock::now();
-      (op.*steps[i].Run)(&operater, trade.get());
-      seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
+    RunNormBaseSteps(op, operater, trade.get(), seconds, host);
   }
-  for (size_t i = 0; i < std::size(steps); ++i)
-    State.counters[steps[i].Name] = benchmark::Counter(seconds[i], benchmark::Counter::kAvgIterations);
+  double hostTotal = 0;
+  for (size_t i = 0; i < NormBaseStepCount; ++i) {
+    State.counters[NormBaseSteps[i].Name] = benchmark::Counter(seconds[i], benchmark::Counter::kAvgIterations);
+    hostTotal += host[i];
+  }
+  State.counters["host_models_s"] = benchmark::Counter(hostTotal, benchmark::Counter::kAvgIterations);
   State.counters["host_data_MB"] = loaded - before;
   State.counters["peak_MB"] = PeakMB();
   SetExePathForTesting("");

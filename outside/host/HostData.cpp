@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 
+#include "HostStats.h"
 #include "HostTables.h"
 #include "SysUtils.h"
 
@@ -105,7 +108,7 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
           fail("unknown export list (Item, ItemEx or Resource)");
       } else if (w[0] == "pricemodel") {
         if (!T.Item) fail("price models belong to a norm specialty");
-        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back(model);
+        T.Item->PriceModels[std::atoi(w[1].c_str())].push_back({model, {}});
       } else if (w[0] != "formula") {
         fail("unknown directive");
       }
@@ -113,42 +116,58 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
   }
 }
 
+// The item-model identifier of a file whose one directive (formulas aside) is
+// "model Item.ItemModel.<id>", or of a price file's model ("pricemodel <id>"); nothing
+// for a file that gives anything else.
+std::optional<int32_t> DeferrableKey(const std::vector<std::string>& Directives, const char* Kind) {
+  std::optional<int32_t> key;
+  for (const auto& d : Directives) {
+    const auto w = SplitDirective(d, 2);
+    if (w[0] == "formula") continue;
+    std::string id = w[1];
+    if (std::string(Kind) == "model" && id.rfind("Item.ItemModel.", 0) == 0)
+      id.erase(0, 15);
+    else if (std::string(Kind) == "model")
+      return std::nullopt;
+    if (w[0] != Kind || key || !w[2].empty() || id.empty() || id.size() > 9 ||
+        id.find_first_not_of("0123456789") != std::string::npos || (id[0] == '0' && id.size() > 1))
+      return std::nullopt;
+    key = std::atoi(id.c_str());
+  }
+  return key;
+}
+
+// Loads the models of a norm data object's folder. Item models and price-file models that
+// nothing else refers to are only noted with their files: the host makes them when the
+// tool asks for them (the tool takes each item model once, for its rates).
 void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBData& Data) {
-  ApplyModels(LoadModelFolder(Engine, Folder), {&Data.Store, Data.ItemData.get(), Data.ResourceData.get()});
+  const TStoreTargets targets{&Data.Store, Data.ItemData.get(), Data.ResourceData.get()};
+  THostNormItemData& item = *Data.ItemData;
+  const std::vector<std::string> files = ModelFolderFiles(Folder);
+  std::vector<std::vector<std::string>> directives;
+  std::set<int32_t> loadedItems;  // item models that a file with other directives gives too
+  for (const auto& f : files) {
+    directives.push_back(ModelFileDirectives(f));
+    if (DeferrableKey(directives.back(), "model")) continue;
+    for (const auto& d : directives.back()) {
+      const auto w = SplitDirective(d, 2);
+      if (w[0] == "model" && w[1].rfind("Item.ItemModel.", 0) == 0) loadedItems.insert(std::atoi(w[1].c_str() + 15));
+    }
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    if (auto id = DeferrableKey(directives[i], "model"); id && !loadedItems.count(*id)) {
+      item.ItemModelFiles[*id].push_back(files[i]);
+    } else if (auto price = DeferrableKey(directives[i], "pricemodel")) {
+      item.PriceModels[*price].push_back({nullptr, {files[i]}});
+    } else {
+      ApplyModels({ModelFromFile(Engine, files[i])}, targets);
+    }
+  }
   // Every specialty has a batch-conversion model, empty unless the data gives one.
   if (!Data.Store.Model("BatchConvModel")) {
     Ref<IOrmixModel> m = Engine->CreateModel(0, nullptr);
     m->SetState(osReady);
     Data.Store.Models["BatchConvModel"] = m;
-  }
-}
-
-// Fills the stores of every data object from its folder (see HostTables.h).
-void LoadTables(THostContextService& Service) {
-  namespace fs = std::filesystem;
-  Ref<IOrmixEngine> engine = HostEngine();
-  for (auto& b : Service.BQDBs->Items) {
-    auto* bq = static_cast<THostBQDB*>(b.get());
-    ApplyModels(LoadModelFolder(engine.get(), bq->Folder()), {&bq->Data().Store});
-    for (auto& g : bq->Guides().Items) {
-      auto* guide = static_cast<THostGuide*>(g.get());
-      ApplyModels(LoadModelFolder(engine.get(), bq->Folder() + "/guides/" + guide->GetName()), {&guide->Store});
-    }
-  }
-  for (auto& n : Service.NormDBs->Items) {
-    for (auto& trade : static_cast<THostNormDB*>(n.get())->Trades) {
-      LoadNormData(engine.get(), trade->TableFolder(), trade->Data());
-      std::error_code ec;
-      if (!fs::is_directory(trade->TableFolder(), ec)) continue;
-      for (const auto& e : fs::directory_iterator(trade->TableFolder(), ec)) {
-        const std::string name = e.path().filename().string();
-        if (!e.is_directory() || name.rfind("pricefile.", 0) != 0) continue;
-        const int32_t id = std::atoi(name.c_str() + 10);
-        Ref<THostNormDBData> data(new THostNormDBData(trade->Data().GetName()));
-        LoadNormData(engine.get(), e.path().string(), *data);
-        trade->PriceFileData[id] = data;
-      }
-    }
   }
 }
 
@@ -165,8 +184,20 @@ Ref<IOrmixModel> THostGuide::GetItemIndexModel(int32_t BQItemID) {
   return Store.Model("ItemIndexModel." + std::to_string(BQItemID));
 }
 
+Ref<IOrmixModel> THostDeferredModel::Get() const {
+  if (Model || Files.empty()) return Model;
+  THostLoadScope scope;
+  Ref<IOrmixEngine> engine = HostEngine();
+  Ref<IOrmixModel> model = ModelFromFile(engine.get(), Files[0]).Model;
+  for (size_t i = 1; i < Files.size(); ++i)
+    MergeModel(model.get(), ModelFromFile(engine.get(), Files[i]).Model.get(), Files[i]);
+  return model;
+}
+
 Ref<IOrmixModel> THostNormItemData::GetItemModel(int32_t NormItemID, int32_t) {
-  return Store.Model("ItemModel." + std::to_string(NormItemID));
+  if (Ref<IOrmixModel> m = Store.Model("ItemModel." + std::to_string(NormItemID))) return m;
+  auto it = ItemModelFiles.find(NormItemID);
+  return it == ItemModelFiles.end() ? nullptr : THostDeferredModel{nullptr, it->second}.Get();
 }
 
 void THostNormItemData::ExportTables(void* Context, const TOrmixTableEvent& Handler) {
@@ -181,7 +212,7 @@ void THostNormItemData::ExportPriceModels(void* Context, int32_t PriceFileID, co
                                           INormDBTrade* Trade) {
   auto it = PriceModels.find(PriceFileID);
   if (it == PriceModels.end()) return;
-  for (auto& m : it->second) Handler(m.get(), Context, PriceFileID, Trade);
+  for (auto& m : it->second) Handler(m.Get().get(), Context, PriceFileID, Trade);
 }
 
 void THostNormResourceData::ExportTables(void* Context, const TOrmixTableEvent& Handler) {
@@ -199,9 +230,51 @@ Ref<IOrmixView> THostNormDBData::GetTypeValueView(int32_t Kind) {
 }
 
 Ref<INormDBData> THostNormDBTrade::GetData(int32_t PriceFileID, int32_t) {
+  Load();
   if (PriceFileID != -1)
-    if (auto it = PriceFileData.find(PriceFileID); it != PriceFileData.end()) return it->second;
+    if (auto it = FPriceFileData.find(PriceFileID); it != FPriceFileData.end()) return it->second;
   return FData;
+}
+
+void THostNormDBTrade::Load() {
+  namespace fs = std::filesystem;
+  if (FData) return;
+  THostLoadScope scope;
+  Ref<IOrmixEngine> engine = HostEngine();
+  Ref<THostNormDBData> data(new THostNormDBData(FDataName));
+  std::map<int32_t, Ref<THostNormDBData>> prices;
+  LoadNormData(engine.get(), FTableFolder, *data);
+  std::error_code ec;
+  if (fs::is_directory(FTableFolder, ec)) {
+    for (const auto& e : fs::directory_iterator(FTableFolder, ec)) {
+      const std::string name = e.path().filename().string();
+      if (!e.is_directory() || name.rfind("pricefile.", 0) != 0) continue;
+      Ref<THostNormDBData> price(new THostNormDBData(FDataName));
+      LoadNormData(engine.get(), e.path().string(), *price);
+      prices[std::atoi(name.c_str() + 10)] = price;
+    }
+  }
+  FData = data;
+  FPriceFileData = std::move(prices);
+  ++HostLoadStats().Loads;
+}
+
+void THostBQDB::AddGuide(const std::string& Name) { FGuides->Items.push_back(new THostGuide(Name)); }
+
+void THostBQDB::Load() {
+  if (FLoaded) return;
+  THostLoadScope scope;
+  Ref<IOrmixEngine> engine = HostEngine();
+  // The stores are filled apart and taken over once every file is read.
+  THostStore own;
+  ApplyModels(LoadModelFolder(engine.get(), FFolder), {&own});
+  std::vector<THostStore> guides(FGuides->Items.size());
+  for (size_t i = 0; i < guides.size(); ++i)
+    ApplyModels(LoadModelFolder(engine.get(), FFolder + "/guides/" + FGuides->Items[i]->GetName()), {&guides[i]});
+  FData->Store = std::move(own);
+  for (size_t i = 0; i < guides.size(); ++i) static_cast<THostGuide*>(FGuides->Items[i].get())->Store = std::move(guides[i]);
+  FLoaded = true;
+  ++HostLoadStats().Loads;
 }
 
 Ref<THostContextService> LoadHostData(const std::string& DataDir) {
@@ -233,7 +306,7 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       service->BQDBs->Items.push_back(lastBQ.get());
     } else if (key == "guide") {
       if (!lastBQ) fail("a guide library needs a bq library before it");
-      lastBQ->Guides().Items.push_back(new THostGuide(name));
+      lastBQ->AddGuide(name);
     } else if (key == "norm") {
       lastNorm = new THostNormDB(name, dir + "norm/" + name);
       service->NormDBs->Items.push_back(lastNorm.get());
@@ -245,6 +318,5 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       fail("unknown entry (bq, guide, norm or trade)");
     }
   }
-  LoadTables(*service);
   return service;
 }

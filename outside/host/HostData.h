@@ -8,8 +8,10 @@
 //                           price folders "市场价" and "信息价" and loose files
 //   tables/norm/NAME/TRADE/ tables of one norm specialty (kept out of the source folder,
 //                           whose loose files the tool copies)
-// Each data object keeps its tables, views and models by name in a THostStore; the
-// stores are empty until model files are loaded into them through the engine.
+// Each data object keeps its tables, views and models by name in a THostStore. The host
+// loads a library's tables (its model files, through the engine) when the tool first asks
+// for the library's data, not at start: a bill-of-quantities library with its guides on
+// its first GetData, a norm specialty with its price files' data on its first GetData.
 #pragma once
 
 #include <map>
@@ -79,23 +81,48 @@ class THostBQDB : public TInterfacedObject<IBQDB> {
     FData->Guides = FGuides;
   }
   std::string GetName() override { return FName; }
-  Ref<IBQDBData> GetData() override { return FData; }
+  Ref<IBQDBData> GetData() override {
+    Load();
+    return FData;
+  }
   const std::string& Folder() const { return FFolder; }
-  THostBQData& Data() { return *FData; }
-  THostGuides& Guides() { return *FGuides; }
+  THostBQData& Data() {
+    Load();
+    return *FData;
+  }
+  THostGuides& Guides() {
+    Load();
+    return *FGuides;
+  }
+  void AddGuide(const std::string& Name);
+  // Loads the library's tables and its guides' unless loaded; raises Exception naming the
+  // file it cannot read, with nothing loaded (the next call tries again).
+  void Load();
 
  private:
   std::string FName, FFolder;
+  bool FLoaded = false;
   Ref<THostBQData> FData{new THostBQData};
   Ref<THostGuides> FGuides{new THostGuides};
 };
 using THostBQDBs = THostList<IBQDBs, IBQDB>;
 
+// A model kept by the host, or the files it is made from when the host makes it only when
+// the tool asks for it (and lets it go when the tool does).
+struct THostDeferredModel {
+  Ref<IOrmixModel> Model;
+  std::vector<std::string> Files;  // when Model is nil
+  Ref<IOrmixModel> Get() const;    // Model, or the model made from Files
+};
+
 class THostNormItemData : public TInterfacedObject<INormItemData> {
  public:
   THostStore Store;  // item models: "ItemModel.<id>"
+  // Item models that only their own files make up (nothing else of the data object refers
+  // to their tables): made when the tool asks for one, by the files of each.
+  std::map<int32_t, std::vector<std::string>> ItemModelFiles;
   std::vector<Ref<IOrmixTable>> ExportedTables, ExportedTablesEx;
-  std::map<int32_t, std::vector<Ref<IOrmixModel>>> PriceModels;  // by price-file id
+  std::map<int32_t, std::vector<THostDeferredModel>> PriceModels;  // by price-file id, in file order
   Ref<IOrmixModel> GetItemModel(int32_t NormItemID, int32_t Mode) override;
   Ref<IOrmixTable> GetNormItemTable() override { return Store.Table("NormItemTable"); }
   Ref<IOrmixTable> GetLMMDetailTable() override { return Store.Table("LMMDetailTable"); }
@@ -182,18 +209,24 @@ class THostNormDBTrade : public TInterfacedObject<INormDBTrade> {
   THostNormDBTrade(std::string Name, std::string TableFolder, const std::string& DataName = "")
       : FName(std::move(Name)),
         FTableFolder(std::move(TableFolder)),
-        FData(new THostNormDBData(DataName.empty() ? FName : DataName)) {}
+        FDataName(DataName.empty() ? FName : DataName) {}
   // -1: the specialty's own data; a price file's identifier: that price file's data, the
   // specialty's own when the host keeps none apart for it.
   Ref<INormDBData> GetData(int32_t PriceFileID, int32_t Reserved) override;
   std::string GetName() override { return FName; }
   const std::string& TableFolder() const { return FTableFolder; }
-  THostNormDBData& Data() { return *FData; }
-  std::map<int32_t, Ref<THostNormDBData>> PriceFileData;
+  THostNormDBData& Data() {
+    Load();
+    return *FData;
+  }
+  // Loads the specialty's tables and its price files' unless loaded; raises Exception
+  // naming the file it cannot read, with nothing loaded (the next call tries again).
+  void Load();
 
  private:
-  std::string FName, FTableFolder;
-  Ref<THostNormDBData> FData;
+  std::string FName, FTableFolder, FDataName;
+  Ref<THostNormDBData> FData;  // nil until loaded
+  std::map<int32_t, Ref<THostNormDBData>> FPriceFileData;
 };
 
 class THostNormDB : public TInterfacedObject<INormDB> {

@@ -18,6 +18,7 @@
 
 #include "Dialogs.h"
 #include "HostData.h"
+#include "HostStats.h"
 #include "IniFiles.h"
 #include "SysUtils.h"
 
@@ -78,7 +79,9 @@ void Usage() {
       "  --library FILE     the tool library (default: libNormDBUpdate.so beside this program)\n"
       "  --run all          press \"生成所有地区目录\" and close the window when it ends\n"
       "  --run region NAME  select NAME, press \"升级选择地区的定额库\" and close the window\n"
-      "  --screenshot FILE  write a PNG of the window (after the command with --run) and close it\n");
+      "  --screenshot FILE  write a PNG of the window (after the command with --run) and close it\n"
+      "environment: NORMDB_HOST_STATS=FILE (or - for the error stream) writes the host's\n"
+      "  accounting after the call into the tool: its loading time apart from the tool's own\n");
 }
 
 QWidget* FindToolWindow() {
@@ -172,7 +175,15 @@ int main(int argc, char** argv) {
       // Unattended (a command, or only a picture of the window): the window closes.
       if (!run.empty() || !shot.empty()) window->close();
     });
-    const int32_t result = entry(service.get());
+    // The host's own accounting (HostStats.h), when NORMDB_HOST_STATS asks for it.
+    const THostTimes loadBefore = HostLoadStats().Time;
+    THostTimes call;
+    int32_t result;
+    {
+      THostStopwatch watch(call);
+      result = entry(service.get());
+    }
+    WriteHostStatsIfAsked(call, loadBefore);
     if (!run.empty()) {
       if (!pressed && rc == 0) rc = 1;
       // Only a command that ended well has a release tree to name.

@@ -1,17 +1,20 @@
 #include "HostTables.h"
 
 #include <dlfcn.h>
-#include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
+#include "HostSQLReader.h"
+#include "HostStats.h"
 #include "OrmixRendezvous.h"
-#include "SqliteDb.h"
 #include "SysUtils.h"
 #include "Windows.h"
 
@@ -56,31 +59,44 @@ std::pair<uint8_t, uint8_t> EngineType(const std::string& Declared) {
   return {oftString, size};
 }
 
-struct TSqliteCloser {
-  void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-
+// The whole file in one string, read in one piece (the host reads many small files).
 std::string ReadFile(const std::string& FileName) {
-  std::ifstream in(FileName, std::ios::binary);
-  if (!in) throw Exception(Format("Cannot read %s", FileName));
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  const int fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw Exception(Format("Cannot read %s", FileName));
+  std::string text;
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && st.st_size > 0) text.resize(size_t(st.st_size));
+  size_t got = 0;
+  while (true) {
+    if (got == text.size()) text.resize(std::max<size_t>(4096, text.size() * 2));
+    const ssize_t n = read(fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const bool failed = n < 0;
+      close(fd);
+      if (failed) throw Exception(Format("Cannot read %s", FileName));
+      break;
+    }
+    got += size_t(n);
+  }
+  text.resize(got);
+  return text;
 }
 
 // Directives: lines "-- host: ..." of an SQL text, or every line of a sidecar file.
 std::vector<std::string> Directives(const std::string& Text, bool Marked) {
   std::vector<std::string> out;
-  std::istringstream in(Text);
-  std::string line;
   const std::string mark = "-- host:";
-  while (std::getline(in, line)) {
-    line = Trim(line);
-    if (Marked) {
-      if (line.rfind(mark, 0) != 0) continue;
-      line = Trim(line.substr(mark.size()));
+  for (size_t b = 0; b < Text.size();) {
+    size_t e = Text.find('\n', b);
+    if (e == std::string::npos) e = Text.size();
+    size_t i = Text.find_first_not_of(" \t\r", b);
+    if (i < e && (!Marked || Text.compare(i, mark.size(), mark) == 0)) {
+      std::string line = Trim(Text.substr(i, e - i));
+      if (Marked) line = Trim(line.substr(mark.size()));
+      if (!line.empty() && line[0] != '#') out.push_back(std::move(line));
     }
-    if (!line.empty() && line[0] != '#') out.push_back(line);
+    b = e + 1;
   }
   return out;
 }
@@ -143,59 +159,52 @@ Ref<IOrmixEngine> HostEngine() {
 THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileName) {
   THostModelFile file;
   file.FileName = FileName;
-  const std::string sql = ReadFile(FileName);
-  file.Directives = Directives(sql, true);
-
-  sqlite3* raw = nullptr;
-  if (sqlite3_open(":memory:", &raw) != SQLITE_OK) throw Exception("Cannot open an in-memory database");
-  std::unique_ptr<sqlite3, TSqliteCloser> db(raw);
-  char* err = nullptr;
-  if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string m = err ? err : "error";
-    sqlite3_free(err);
-    throw Exception(Format("%s: %s", FileName, m));
-  }
+  std::vector<THostSQLTable> tables;
+  {
+    const std::string sql = ReadFile(FileName);
+    file.Directives = Directives(sql, true);
+    THostLoadStats& stats = HostLoadStats();
+    ++stats.Files;
+    stats.Bytes += int64_t(sql.size());
+    if (ReadPlainSQL(sql, tables)) {
+      ++stats.PlainFiles;
+    } else {
+      try {
+        tables = ReadSQLThroughSQLite(sql);
+      } catch (const std::exception& e) {
+        throw Exception(Format("%s: %s", FileName, e.what()));
+      }
+    }
+  }  // the text is no longer needed
 
   try {
     file.Model = Engine->CreateModel(0, nullptr);
-    Ref<IOrmixTables> tables = file.Model->GetDatabase(0)->GetTables();
-    TSqliteStmt list(db.get(), "select name from sqlite_master where type = 'table' order by rowid");
-    std::vector<std::string> names;
-    while (list.Step()) names.push_back(list.Column(0).AsString());
-    for (const auto& name : names) {
-      Ref<IOrmixTable> table = tables->AddTable(name);
+    Ref<IOrmixTables> engineTables = file.Model->GetDatabase(0)->GetTables();
+    for (auto& t : tables) {
+      Ref<IOrmixTable> table = engineTables->AddTable(t.Name);
       table->SetState(osEditing);
       Ref<IOrmixFieldSchemas> fields = table->GetSchema()->GetFieldSchemas();
-      TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_info(?)");
-      info.BindText(1, name);
-      std::vector<std::string> columns;
-      std::string key;
-      while (info.Step()) {
-        const std::string col = info.Column(0).AsString();
-        const std::string type = info.Column(1).AsString();
-        const bool pk = info.Column(2).AsInteger() == 1 && Upper(Trim(type)) == "INTEGER" && key.empty();
-        Ref<IOrmixFieldSchema> f = fields->Add(pk ? ofkKeyField : ofkDataField);
-        f->SetName(col);
-        if (pk) {
-          key = col;
-        } else {
-          auto [code, size] = EngineType(type);
+      for (const auto& c : t.Columns) {
+        Ref<IOrmixFieldSchema> f = fields->Add(c.Key ? ofkKeyField : ofkDataField);
+        f->SetName(c.Name);
+        if (!c.Key) {
+          auto [code, size] = EngineType(c.Type);
           f->SetDataType(code);
           f->SetSize(size);
         }
-        columns.push_back(col);
       }
       table->SetState(osReady);
-      TSqliteStmt rows(db.get(), "select * from \"" + name + "\" order by rowid");
-      while (rows.Step()) {
+      const size_t width = t.Columns.size();
+      for (size_t row = 0; row < t.RowCount(); ++row) {
         Ref<IOrmixRecord> r = table->NewRecord();
-        for (int c = 0; c < rows.ColumnCount() && c < int(columns.size()); ++c) {
-          Variant v = rows.Column(c);
-          if (v.IsNull()) continue;
-          r->SetAsVariant(columns[size_t(c)], v);
+        for (size_t c = 0; c < width; ++c) {
+          const Variant& v = t.Values[row * width + c];
+          if (!v.IsNull()) r->SetAsVariant(t.Columns[c].Name, v);
         }
         table->AddRecord(r.get());
       }
+      HostLoadStats().Records += int64_t(t.RowCount());
+      t.Values = {};  // each table's rows go as soon as the engine holds them
     }
     AddFormulas(file.Model.get(), file);
     file.Model->SetState(osReady);
@@ -215,17 +224,29 @@ THostModelFile ModelFromOrmixFile(IOrmixEngine* Engine, const std::string& FileN
   return file;
 }
 
-std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder) {
-  std::vector<THostModelFile> out;
+THostModelFile ModelFromFile(IOrmixEngine* Engine, const std::string& FileName) {
+  return fs::path(FileName).extension() == ".sql" ? ModelFromSQLFile(Engine, FileName)
+                                                  : ModelFromOrmixFile(Engine, FileName);
+}
+
+std::vector<std::string> ModelFolderFiles(const std::string& Folder) {
+  std::vector<std::string> files;
   std::error_code ec;
-  if (!fs::is_directory(Folder, ec)) return out;
-  std::vector<fs::path> files;
+  if (!fs::is_directory(Folder, ec)) return files;
   for (const auto& e : fs::directory_iterator(Folder, ec))
     if (e.is_regular_file() && (e.path().extension() == ".sql" || e.path().extension() == ".ormix"))
-      files.push_back(e.path());
+      files.push_back(e.path().string());
   std::sort(files.begin(), files.end());
-  for (const auto& p : files)
-    out.push_back(p.extension() == ".sql" ? ModelFromSQLFile(Engine, p.string())
-                                          : ModelFromOrmixFile(Engine, p.string()));
+  return files;
+}
+
+std::vector<std::string> ModelFileDirectives(const std::string& FileName) {
+  if (fs::path(FileName).extension() == ".sql") return Directives(ReadFile(FileName), true);
+  return fs::exists(FileName + ".host") ? Directives(ReadFile(FileName + ".host"), false) : std::vector<std::string>();
+}
+
+std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder) {
+  std::vector<THostModelFile> out;
+  for (const auto& f : ModelFolderFiles(Folder)) out.push_back(ModelFromFile(Engine, f));
   return out;
 }

@@ -39,6 +39,12 @@ struct THostModelFile {
 THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileName);
 // Loads a model file with its sidecar directives.
 THostModelFile ModelFromOrmixFile(IOrmixEngine* Engine, const std::string& FileName);
+// The model of an SQL or model file (by its extension).
+THostModelFile ModelFromFile(IOrmixEngine* Engine, const std::string& FileName);
+// The SQL and model files of a folder, in file-name order; an absent folder has none.
+std::vector<std::string> ModelFolderFiles(const std::string& Folder);
+// The directives of an SQL or model file, without loading its tables.
+std::vector<std::string> ModelFileDirectives(const std::string& FileName);
 // Every model of a folder, in file-name order; an absent folder gives none.
 std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder);
 

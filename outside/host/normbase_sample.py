@@ -5,6 +5,11 @@
   normbase_sample.py                 the sample data of outside/host/sample (fixed seed)
   normbase_sample.py --size OUT ITEMS RESOURCES DETAILS PRICEFILES
                                      one specialty of that size in OUT (for benchmarks)
+  normbase_sample.py --host OUT ITEMS
+                                     the whole sample host in OUT (for benchmarks): a copy
+                                     of outside/host/sample with every norm specialty's
+                                     norm base written at ITEMS norm items, 3/8 as many
+                                     resources and 10 consumption details an item
 
 Per specialty: its own tables (library information, trade, sections, resource catalog,
 resources with their kind, price and rates, norm items, consumption details, composite
@@ -15,22 +20,26 @@ file. Resources are of kind ResType 1 labour, 2 material, 3 machine, 4 primary m
 """
 import os
 import random
+import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAMPLE = os.path.join(HERE, "sample")
 
-# (library, specialty, price-file ids, JXFBC names two resources)
+# (library, specialty, price-file ids, JXFBC names two resources, the specialty's name in
+# its own tables when it differs from the host's)
 SPECIALTIES = [
-    ("北京市建设工程预算定额(2012)", "房屋建筑与装饰工程", [3, 7, 12], True),
-    ("北京市建设工程预算定额(2012)", "通用安装工程", [2], False),
-    ("重庆市建设工程计价定额(2018)", "市政工程", [], False),
-    ("广东省建设工程综合定额(2018)", "广东建筑与装饰工程", [5, 9], False),
-    ("江苏省建筑与装饰工程计价定额(2014)", "建筑与装饰工程", [4], True),
-    ("北京天津城际轨道交通工程定额", "轨道工程", [], False),
-    ("示范工程通用定额", "通用工程", [21, 30], False),
-    ("重庆市建设工程计价定额(2018)", "房屋修缮工程", [], False),
+    ("北京市建设工程预算定额(2012)", "房屋建筑与装饰工程", [3, 7, 12], True, None),
+    ("北京市建设工程预算定额(2012)", "通用安装工程", [2], False, None),
+    ("重庆市建设工程计价定额(2018)", "市政工程", [], False, None),
+    ("广东省建设工程综合定额(2018)", "广东建筑与装饰工程", [5, 9], False, "建筑与装饰工程"),
+    ("江苏省建筑与装饰工程计价定额(2014)", "建筑与装饰工程", [4], True, None),
+    ("北京天津城际轨道交通工程定额", "轨道工程", [], False, None),
+    ("示范工程通用定额", "通用工程", [21, 30], False, None),
+    ("重庆市建设工程计价定额(2018)", "房屋修缮工程", [], False, None),
 ]
+# Price files whose data the sample keeps in a data object of their own.
+OWN_PRICE_DATA = (12,)
 
 LABOUR = ["综合工日", "技工", "普工", "高级技工"]
 MATERIAL = ["水泥 42.5", "中砂", "碎石 5-40", "水", "标准砖", "木模板", "钢模板", "铁钉", "电焊条", "镀锌铁丝",
@@ -146,15 +155,16 @@ class Specialty:
         lid = 0
         plain = list(self.by_id)
         per_item = max(1, details // max(1, n))
+        labour = [x for x in plain if self.by_id[x][6] == 1 and self.by_id[x][2] not in self.fee_ids]
+        position = {x: k for k, x in enumerate(plain)}
         for i in range(1, n + 1):
             sec = self.sections[1 + (i - 1) * nsec // n]
             work = WORKS[r.randrange(len(WORKS))]
             self.items.append((i, sec[0], "%s-%d" % (sec[3], i), "%s %s" % (sec[4], work), "m3", "10m3",
                                round(r.uniform(100, 9000), 2)))
             # Every item takes labour, then resources of any kind.
-            labour = [x for x in plain if self.by_id[x][6] == 1 and self.by_id[x][2] not in self.fee_ids]
             picked = [r.choice(labour)] if labour else []
-            others = [x for x in plain if x not in picked]
+            others = plain[:position[picked[0]]] + plain[position[picked[0]] + 1:] if picked else plain
             picked += r.sample(others, min(len(others), max(0, per_item - 1 + r.randrange(-1, 2))))
             for res in picked:
                 lid += 1
@@ -310,18 +320,76 @@ class Specialty:
                 f.write(text)
 
 
+def trade_folder(root, lib, trade):
+    return os.path.join(root, "tables", "norm", lib, trade)
+
+
+def manifest_trades(root):
+    """(library, specialty) of every norm specialty in a data directory's manifest."""
+    out, lib = [], None
+    with open(os.path.join(root, "manifest.txt"), encoding="utf-8-sig") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            key, _, name = line.partition(" ")
+            if key == "norm":
+                lib = name
+            elif key == "trade" and lib is not None:
+                out.append((lib, name))
+    return out
+
+
+def host_specialties(root):
+    """The parameters of every norm specialty of a data directory that has a norm base:
+    the known ones from SPECIALTIES, others from their files (price files, own price data)."""
+    known = {(s[0], s[1]): (n, s) for n, s in enumerate(SPECIALTIES)}
+    out = []
+    for lib, trade in manifest_trades(root):
+        folder = trade_folder(root, lib, trade)
+        if (lib, trade) in known:
+            n, (_, _, prices, dup, title) = known[(lib, trade)]
+            out.append((100 + n, lib, trade, prices, dup, title))
+        elif os.path.exists(os.path.join(folder, "normbase-base.sql")):
+            names = os.listdir(folder)
+            prices = sorted({int(f[15:-4]) for f in names if f.startswith("normbase-price-") and f.endswith(".sql")} |
+                            {int(f[10:]) for f in names if f.startswith("pricefile.") and f[10:].isdigit()})
+            seed = 1000 + sum(ord(c) for c in lib + trade)
+            out.append((seed, lib, trade, prices, False, None))
+    return out
+
+
+def write_host(out, items):
+    """A copy of the sample host with every norm base at library size."""
+    marker = os.path.join(out, ".normbase-sample-host")
+    if os.path.exists(out) and os.listdir(out) and not os.path.exists(marker):
+        print("%s is not empty and was not written by this generator" % out, file=sys.stderr)
+        return 1
+    shutil.rmtree(out, ignore_errors=True)
+    shutil.copytree(SAMPLE, out, ignore=shutil.ignore_patterns("normbase-*.sql"))
+    for seed, lib, trade, prices, dup, title in host_specialties(SAMPLE):
+        folder = trade_folder(out, lib, trade)
+        own = tuple(p for p in prices if os.path.isdir(os.path.join(folder, "pricefile.%d" % p)))
+        Specialty(seed, lib, title or trade, prices, dup, items, items * 3 // 8, items * 10).write(folder, own)
+    with open(marker, "w", encoding="utf-8") as f:
+        f.write("%d\n" % items)
+    return 0
+
+
 def main(argv):
     if len(argv) == 7 and argv[1] == "--size":
         out, items, res, details, prices = argv[2], int(argv[3]), int(argv[4]), int(argv[5]), int(argv[6])
         s = Specialty(1, "基准定额", "基准专业", [10 + 3 * k for k in range(prices)], False, items, res, details)
         s.write(out)
         return 0
+    if len(argv) == 4 and argv[1] == "--host":
+        return write_host(argv[2], int(argv[3]))
     if len(argv) != 1:
         print(__doc__, file=sys.stderr)
         return 2
-    for n, (lib, trade, prices, dup) in enumerate(SPECIALTIES):
-        s = Specialty(100 + n, lib, trade, prices, dup, 10 + 2 * n, 30 + 3 * n, 40 + 8 * n)
-        s.write(os.path.join(SAMPLE, "tables", "norm", lib, trade), own_price_data=(12,))
+    for n, (lib, trade, prices, dup, title) in enumerate(SPECIALTIES):
+        s = Specialty(100 + n, lib, title or trade, prices, dup, 10 + 2 * n, 30 + 3 * n, 40 + 8 * n)
+        s.write(trade_folder(SAMPLE, lib, trade), own_price_data=OWN_PRICE_DATA)
     return 0
 
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "HostData.h"
+#include "HostStats.h"
 #include "HostTables.h"
 #include "SysUtils.h"
 #include "TestTempDir.h"
@@ -138,16 +140,93 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
   EXPECT_TRUE(guide->GetIndexDBInfoTable());
 }
 
-TEST(HostData, ABrokenSQLFileNamesTheFile) {
+// A library's files are read when the tool first asks for its data: a broken file stops
+// only that library, names the file and leaves nothing half loaded.
+TEST(HostData, ABrokenSQLFileNamesTheFileWhenItsLibraryIsAskedFor) {
   TTempDir tmp;
-  tmp.Write("manifest.txt", "bq 清单\n");
+  tmp.Write("manifest.txt", "bq 清单\nnorm 库\ntrade 专业\n");
+  tmp.Write("bq/清单/a.sql", "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
   tmp.Write("bq/清单/bad.sql", "CREATE TABLE (;\n");
-  try {
-    LoadHostData(tmp.Dir());
-    FAIL();
-  } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("bad.sql"), std::string::npos) << e.what();
+  tmp.Write("tables/norm/库/专业/a.sql", "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
+  Ref<THostContextService> s = LoadHostData(tmp.Dir());
+  EXPECT_TRUE(s->GetNormDBs()->GetItem(0)->GetTrade(0)->GetData(-1, -1)->GetTradeData()->GetTradeTable());
+  Ref<IBQDB> bq = s->GetBQDBs()->GetItem(0);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      bq->GetData();
+      FAIL();
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find("bad.sql"), std::string::npos) << e.what();
+    }
   }
+  tmp.Write("bq/清单/bad.sql", "-- mended\n");
+  EXPECT_TRUE(bq->GetData()->GetTradeData()->GetTradeTable());
+}
+
+// Item models and price-file models that nothing else refers to are made when the tool asks
+// for them, from their files, and are not kept; other files load with the specialty.
+TEST(HostData, MakesItemAndPriceModelsWhenTheToolAsksForThem) {
+  TTempDir tmp;
+  tmp.Write("manifest.txt", "norm 库\ntrade 专业\n");
+  const std::string dir = "tables/norm/库/专业/";
+  tmp.Write(dir + "a.sql", "-- host: table Item.NormItemTable NormItem\n"
+                           "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\nINSERT INTO NormItem VALUES (5), (6);\n");
+  tmp.Write(dir + "i5a.sql", "-- host: model Item.ItemModel.5\n-- host: formula R Twice 7 V * 2\n"
+                             "CREATE TABLE R(ID INTEGER PRIMARY KEY, V REAL);\nINSERT INTO R VALUES (1, 1.5);\n");
+  tmp.Write(dir + "i5b.sql", "-- host: model Item.ItemModel.5\nCREATE TABLE L(ID INTEGER PRIMARY KEY);\n");
+  // Another file refers to item 6's tables: that model loads with the specialty.
+  tmp.Write(dir + "i6a.sql", "-- host: model Item.ItemModel.6\nCREATE TABLE R(ID INTEGER PRIMARY KEY);\n");
+  tmp.Write(dir + "i6b.sql", "-- host: model Item.ItemModel.6\n-- host: export Item R\nCREATE TABLE S(ID INTEGER);\n");
+  tmp.Write(dir + "p1.sql", "-- host: pricemodel 3\nCREATE TABLE P(ID INTEGER PRIMARY KEY);\nINSERT INTO P VALUES (1);\n");
+  tmp.Write(dir + "p2.sql", "-- host: pricemodel 3\n-- host: table PriceFileTable Q\nCREATE TABLE Q(ID INTEGER);\n");
+  tmp.Write(dir + "p3.sql", "-- host: pricemodel 3\nCREATE TABLE P(ID INTEGER PRIMARY KEY);\nINSERT INTO P VALUES (1), (2);\n");
+
+  Ref<THostContextService> s = LoadHostData(tmp.Dir());
+  Ref<INormDBTrade> trade = s->GetNormDBs()->GetItem(0)->GetTrade(0);
+  const int64_t filesAtStart = HostLoadStats().Files;
+  Ref<INormItemData> items = trade->GetData(-1, -1)->GetNormItemData();
+  EXPECT_EQ(HostLoadStats().Files, filesAtStart + 4);  // a, i6a, i6b, p2
+
+  Ref<IOrmixModel> five = items->GetItemModel(5, 1);
+  ASSERT_TRUE(five);
+  EXPECT_EQ(HostLoadStats().Files, filesAtStart + 6);
+  Ref<IOrmixTables> tables = five->GetDatabase(0)->GetTables();
+  ASSERT_EQ(tables->GetCount(), 2);
+  EXPECT_EQ(tables->FindTable("R")->GetRecord(0)->GetAsFloat("Twice"), 3.0);
+  EXPECT_TRUE(tables->FindTable("L"));
+  EXPECT_NE(items->GetItemModel(5, 1), five);  // made anew, the same tables
+  EXPECT_EQ(items->GetItemModel(5, 1)->GetDatabase(0)->GetTables()->GetCount(), 2);
+  EXPECT_EQ(items->GetItemModel(6, 1), items->GetItemModel(6, 1));
+  EXPECT_EQ(items->GetItemModel(6, 1)->GetDatabase(0)->GetTables()->GetCount(), 2);
+  EXPECT_EQ(items->GetItemModel(7, 1), nullptr);
+
+  // Price models in file order, whether kept or made on the way.
+  std::vector<int32_t> counts;
+  items->ExportPriceModels(nullptr, 3, [&](IOrmixModel* m, void*, int32_t, INormDBTrade*) {
+    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->GetItem(0);
+    counts.push_back(t->GetName() == "Q" ? -1 : t->GetRecordCount());
+  }, trade.get());
+  EXPECT_EQ(counts, (std::vector<int32_t>{1, -1, 2}));
+}
+
+TEST(HostData, LoadsALibraryWhenTheToolFirstAsksForIt) {
+  const THostLoadStats before = HostLoadStats();
+  Ref<THostContextService> s = LoadHostData(NORMDB_SAMPLE_DIR);
+  EXPECT_EQ(HostLoadStats().Files, before.Files);
+  Ref<INormDB> bj = s->GetNormDBs()->GetItem(0);
+  Ref<INormDBData> data = bj->GetTrade(0)->GetData(-1, -1);
+  const THostLoadStats first = HostLoadStats();
+  EXPECT_EQ(first.Loads, before.Loads + 1);
+  EXPECT_GT(first.Files, before.Files);
+  EXPECT_GT(first.Records, before.Records);
+  EXPECT_GE(first.Time.Wall, before.Time.Wall);
+  // Asked again, and through a price file: the same objects, nothing read again.
+  EXPECT_EQ(bj->GetTrade(0)->GetData(-1, -1), data);
+  EXPECT_NE(bj->GetTrade(0)->GetData(12, -1), data);
+  EXPECT_EQ(bj->GetTrade(0)->GetData(3, -1), data);
+  EXPECT_EQ(HostLoadStats().Files, first.Files);
+  s->GetBQDBs()->GetItem(0)->GetData();
+  EXPECT_EQ(HostLoadStats().Loads, first.Loads + 1);
 }
 
 }  // namespace
