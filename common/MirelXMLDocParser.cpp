@@ -101,7 +101,10 @@ void TXMLParser::AddLeaf(const std::string& Content, uint8_t Kind) {
     CurrentNode->GetChildNodes()->Add(node.get());
 }
 
-void TXMLParser::ReadDeclaration(const std::string& Item) {
+void TXMLParser::ReadDeclaration(const std::string& Item) { ReadDeclarationValues(Item, Options, Encoding, Version); }
+
+void ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
+                           std::string& Version) {
   // <?xml a="1"?> read as the start tag <xml a="1">
   std::string s;
   size_t l = Item.size();

@@ -33,6 +33,12 @@ class TXMLParser {
   void ReadDeclaration(const std::string& Item);
 };
 
+// Reads a whole "<?...?>" item as the parser does: the values of its pseudo-attributes
+// encoding and version (names in any ASCII letter case, values in single or double
+// quotes, blanks around '=') replace Encoding and Version when present. Raises
+// EXMLException "XML 属性标识符号不匹配" for attribute text that does not read.
+void ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
+                           std::string& Version);
 // Parses Text from StartPosition into a new root of Document and takes the declaration's
 // version and encoding; on an error the document is left as the caller had it.
 void ParseXMLIntoDocument(const std::string& Text, TXMLDocument* Document, int32_t StartPosition);

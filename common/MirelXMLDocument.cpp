@@ -48,12 +48,17 @@ bool TXMLDocument::DetectEncoding(const std::string& Text, bool& HasBOM, std::st
     return true;
   }
   if (Text.compare(i, 6, "<?xml ") != 0) return false;
-  int32_t p = XMLPosEx("encoding=\"", Text, int32_t(i + 1));
-  if (p == 0) return true;
-  int32_t v = p + 10;
-  int32_t q = XMLPosEx("\"", Text, v);
-  if (q == 0) return true;
-  EncodingName = Text.substr(size_t(v - 1), size_t(q - v));
+  // The declaration item ends where the parser ends it; its encoding is read the way the
+  // parser reads it, so that the conversion here and the encoding the parse reports (the
+  // one a save converts to) are the same.
+  int32_t close = PosOutsideQuotes('>', Text, int32_t(i + 2));
+  if (close == 0) return true;  // the parse refuses the text
+  std::string version;
+  try {
+    ReadDeclarationValues(Text.substr(i, size_t(close) - i), 0, EncodingName, version);
+  } catch (const EXMLException&) {
+    EncodingName.clear();  // the parse refuses the declaration with the same error
+  }
   return true;
 }
 

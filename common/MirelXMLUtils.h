@@ -39,6 +39,11 @@ bool XMLStrToBool(const std::string& S);
 std::string IntToXMLStr(int32_t Value);
 // 0 for the empty text; otherwise the leading integer of S (blanks, sign, decimal or
 // "$"/"0x" hexadecimal), the part from the first byte that does not belong ignored.
+// Values that do not fit 32 bits signed: a text without minus sign up to 4294967295
+// (0xFFFFFFFF) gives its 32-bit two's-complement value, as colours are written
+// ("4278190104" is -16777192, the same as "$FF000018"); a negative decimal reaches down
+// to -2147483648. Anything beyond raises EXMLException "'S' is not a valid integer
+// value", never a value made of part of the digits.
 int32_t XMLStrToInt(const std::string& S);
 // General format, 15 significant digits, "." as decimal point ("1.5", "1E20").
 std::string FloatToXMLStr(long double Value);
