@@ -69,7 +69,7 @@ void TXMLDocument::LoadFromStream(TStream* Stream) {
   std::string e;
   if (DetectEncoding(t, hasBOM, e) && !e.empty()) FEncoding = e;
   // "utf-8", no encoding and any other name: the text is this platform's already.
-  t = XMLTextFromEncoding(t, FEncoding);
+  if (XMLCodePageOf(FEncoding)) t = XMLTextFromEncoding(t, FEncoding);
   // The mark is three bytes here; blanks before it leave it as text before the root.
   LoadXMLFrom(t, hasBOM && t.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 4 : 1);
 }

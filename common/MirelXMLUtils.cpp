@@ -360,7 +360,7 @@ long double XMLStrToFloat(const std::string& S) {
   return neg ? -v : v;
 }
 
-bool XMLSameText(const std::string& A, const std::string& B) {
+bool XMLSameText(std::string_view A, std::string_view B) {
   if (A.size() != B.size()) return false;
   for (size_t i = 0; i < A.size(); ++i) {
     unsigned char a = static_cast<unsigned char>(A[i]), b = static_cast<unsigned char>(B[i]);

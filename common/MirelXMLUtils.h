@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "MirelXMLIntf.h"
 
@@ -52,6 +53,6 @@ std::string FloatToXMLStr(long double Value);
 long double XMLStrToFloat(const std::string& S);
 
 // Equal when 'a'..'z' and 'A'..'Z' fold into each other and every other byte is equal.
-bool XMLSameText(const std::string& A, const std::string& B);
+bool XMLSameText(std::string_view A, std::string_view B);
 // First position >= Offset of SubText in S, 0 when none (or SubText empty).
 int32_t XMLPosEx(const std::string& SubText, const std::string& S, int32_t Offset = 1);
