@@ -2,11 +2,13 @@
 // counted references behind the children of a node, and the text routines shared by
 // the attribute, node, parser and writer units. Positions count bytes from 1.
 //
-// Threads: a document and every object reached from it (nodes, lists, attribute
-// collections, attributes) are used by one thread at a time. Their reference counts are
-// plain integers, not atomic; a tree may move to another thread only when no other
-// thread holds a reference into it. The count of live objects (TInterfacedBase) stays
-// process-wide and atomic.
+// Threads: the model is confined to one thread at a time. A document, every object
+// reached from it (nodes, lists, attribute collections, attributes) and every node that
+// came from the same load or clone (they share that load's store) are used by one
+// thread only; their reference counts and the store's are plain integers, not atomic.
+// Such a family of objects may move to another thread only when no reference to any of
+// them stays behind. The count of live objects (TInterfacedBase) stays process-wide and
+// atomic.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,7 @@ class TXMLList {
   TXMLList& operator=(const TXMLList&) = delete;
 
   int32_t Add(T* Item) {
+    if (FList.capacity() == 0) FList.reserve(4);  // fewer steps while a list is small
     FList.push_back(Item);
     if (Item) Item->AddRef();
     return int32_t(FList.size()) - 1;

@@ -1,5 +1,6 @@
 #include "MirelXMLDocAttr.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "MirelXMLUtils.h"
@@ -256,8 +257,14 @@ bool TXMLNodeAttributes::ReadQuotedView(std::string_view S, int32_t Start, int32
   const char* open = t + (Start - 1);
   while (open < end && *open != '"' && *open != '\'') ++open;
   if (open == end) return false;
-  auto* close = static_cast<const char*>(std::memchr(open + 1, *open, size_t(end - open - 1)));
-  if (!close) return false;
+  // Values are short: a few bytes one by one before memchr takes over.
+  const char* close = open + 1;
+  for (const char* stop = std::min(end, close + 16); close < stop && *close != *open;) ++close;
+  if (close == end) return false;
+  if (*close != *open) {
+    close = static_cast<const char*>(std::memchr(close, *open, size_t(end - close)));
+    if (!close) return false;
+  }
   Value = std::string_view(open + 1, size_t(close - open - 1));
   EndPos = int32_t(close - t) + 1;
   return true;

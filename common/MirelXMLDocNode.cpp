@@ -197,7 +197,7 @@ Ref<IXMLNode> TXMLNode::CloneNode(bool Deep) {
   std::vector<std::pair<Ref<IXMLNode>, Ref<IXMLNode>>> work;  // source, its copy
   work.emplace_back(Ref<IXMLNode>(this), c);
   while (!work.empty()) {
-    auto [src, dst] = std::move(work.back());
+    Ref<IXMLNode> src = std::move(work.back().first), dst = std::move(work.back().second);
     work.pop_back();
     size_t mark = work.size();
     auto copyChild = [&](IXMLNode* child) {

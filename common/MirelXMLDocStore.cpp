@@ -45,34 +45,19 @@ TXMLStore::~TXMLStore() {
   }
 }
 
-void* TXMLStore::Allocate(size_t Size, size_t Align) {
-  auto aligned = [Align](char* p) {
-    return reinterpret_cast<char*>((reinterpret_cast<uintptr_t>(p) + (Align - 1)) & ~uintptr_t(Align - 1));
-  };
-  char* p = FPos ? aligned(FPos) : nullptr;
-  if (!p || p > FEnd || size_t(FEnd - p) < Size) {
-    size_t size = std::max(FNextSize, Size + Align);
-    auto* c = static_cast<Chunk*>(::operator new(sizeof(Chunk) + size));
-    c->Next = FChunks;
-    c->Size = size;
-    FChunks = c;
-    FPos = reinterpret_cast<char*>(c + 1);
-    FEnd = FPos + size;
-    FNextSize = std::min(FNextSize * 2, kMaxChunk);
-    p = aligned(FPos);
-  }
-  FPos = p + Size;
-  return p;
+void* TXMLStore::AllocateChunk(size_t Size, size_t Align) {
+  size_t size = std::max(FNextSize, Size + Align);
+  auto* c = static_cast<Chunk*>(::operator new(sizeof(Chunk) + size));
+  c->Next = FChunks;
+  c->Size = size;
+  FChunks = c;
+  FPos = reinterpret_cast<char*>(c + 1);
+  FEnd = FPos + size;
+  FNextSize = std::min(FNextSize * 2, kMaxChunk);
+  return Allocate(Size, Align);
 }
 
 void TXMLStore::Poison(void* P, size_t Size) { ASAN_POISON_MEMORY_REGION(P, Size); }
-
-std::string_view TXMLStore::Copy(std::string_view Value) {
-  if (Value.empty()) return {};
-  char* p = static_cast<char*>(Allocate(Value.size(), 1));
-  std::memcpy(p, Value.data(), Value.size());
-  return {p, Value.size()};
-}
 
 namespace {
 // Slot hash of a name's bytes, eight at a time, then mixed.
@@ -100,6 +85,29 @@ inline uint32_t SlotHash(std::string_view Name) {
   h ^= h >> 29;
   return uint32_t(h ^ (h >> 32));
 }
+
+// Byte equality of two runs of N bytes, without a call for the short runs of names.
+inline bool SameBytes(const char* A, const char* B, size_t N) {
+  auto word8 = [](const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  };
+  auto word4 = [](const char* p) {
+    uint32_t w;
+    std::memcpy(&w, p, 4);
+    return w;
+  };
+  if (N >= 8) {
+    for (size_t i = 0; i + 8 <= N; i += 8)
+      if (word8(A + i) != word8(B + i)) return false;
+    return word8(A + N - 8) == word8(B + N - 8);
+  }
+  if (N >= 4) return word4(A) == word4(B) && word4(A + N - 4) == word4(B + N - 4);
+  for (size_t i = 0; i < N; ++i)
+    if (A[i] != B[i]) return false;
+  return true;
+}
 }  // namespace
 
 const TXMLName* TXMLNameTable::Intern(std::string_view Name) {
@@ -107,7 +115,7 @@ const TXMLName* TXMLNameTable::Intern(std::string_view Name) {
   size_t mask = FSlots.size() - 1;
   size_t i = SlotHash(Name) & mask;
   while (const TXMLName* n = FSlots[i]) {
-    if (n->Length == Name.size() && std::memcmp(n->Data(), Name.data(), Name.size()) == 0) return n;
+    if (n->Length == Name.size() && SameBytes(n->Data(), Name.data(), Name.size())) return n;
     i = (i + 1) & mask;
   }
   auto* n = static_cast<TXMLName*>(FStore.Allocate(sizeof(TXMLName) + Name.size(), alignof(TXMLName)));

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,9 +76,21 @@ class TXMLStore {
   }
 
   // Size bytes aligned to Align (a power of two), valid while the store lives.
-  void* Allocate(size_t Size, size_t Align);
+  void* Allocate(size_t Size, size_t Align) {
+    uintptr_t p = (reinterpret_cast<uintptr_t>(FPos) + (Align - 1)) & ~uintptr_t(Align - 1);
+    if (FPos && p <= reinterpret_cast<uintptr_t>(FEnd) && reinterpret_cast<uintptr_t>(FEnd) - p >= Size) {
+      FPos = reinterpret_cast<char*>(p) + Size;
+      return reinterpret_cast<char*>(p);
+    }
+    return AllocateChunk(Size, Align);
+  }
   // A copy of Value in the store (the empty view for an empty value).
-  std::string_view Copy(std::string_view Value);
+  std::string_view Copy(std::string_view Value) {
+    if (Value.empty()) return {};
+    char* p = static_cast<char*>(Allocate(Value.size(), 1));
+    std::memcpy(p, Value.data(), Value.size());
+    return {p, Value.size()};
+  }
   // Marks bytes of the store that are no longer used, so that AddressSanitizer reports
   // any later use; nothing without it.
   void Poison(void* P, size_t Size);
@@ -87,6 +100,8 @@ class TXMLStore {
     Chunk* Next;
     size_t Size;
   };
+  // Allocate when the current chunk has no room: a new chunk, then the bytes from it.
+  void* AllocateChunk(size_t Size, size_t Align);
   Chunk* FChunks = nullptr;
   char* FPos = nullptr;
   char* FEnd = nullptr;
