@@ -1,6 +1,8 @@
 // Parses and writes back a generated 10 MB XML document of nested elements with
 // attributes and text, with the document model and with pugixml on the same bytes, and
-// prints the time ratios and the peak heap each one needed.
+// prints the time ratios and the peak heap each one needed. A second case loads and
+// saves a mapping definition of a few kilobytes 10,000 times, the way the system uses
+// the model.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "MirelXMLUtils.h"
+#include "Streams.h"
 
 // Heap accounting: every operator new and every pugixml allocation is counted, so the
 // benchmarks can report the peak of live heap bytes during one parse or write.
@@ -160,10 +163,81 @@ void BM_PugiWrite(benchmark::State& state) {
   Report(state, peak);
 }
 
+// A mapping definition as the mapping rules save one: a dozen fields and half a dozen
+// record kinds, each with its rule element, about 4 KB.
+const std::string& MappingDefinition() {
+  static const std::string doc = [] {
+    std::string s =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+        "<ExcelGrid AllowMultiFields=\"True\" AllowMultiRecords=\"False\">\r\n    <MappingFields>\r\n";
+    const char* names[] = {"编号", "名称", "单位", "工程量", "单价", "合价", "人工费", "材料费", "机械费",
+                           "管理费", "利润", "备注"};
+    for (int i = 0; i < 12; ++i) {
+      std::string n = names[i];
+      s += "        <MappingField Name=\"" + n + "\" Code=\"F" + std::to_string(i) +
+           "\" Visible=\"True\" DataKind=\"" + std::to_string(i % 4) + "\" ExtendInfo=\"元 &amp; 角\">\r\n";
+      if (i % 3 == 0)
+        s += "            <FieldMapRule ClassName=\"TNameFieldMapRule\" KeyName=\"" + n + "\"/>\r\n";
+      else if (i % 3 == 1)
+        s += "            <FieldMapRule ClassName=\"TPairNameFieldMapRule\" KeyName1=\"" + n +
+             "\" KeyName2=\"数量\"/>\r\n";
+      else
+        s += "            <FieldMapRule ClassName=\"TAliasNameFieldMapRule\" KeyNames=\"" + n +
+             ",&amp;quot;项目 " + n + "&amp;quot;\"/>\r\n";
+      s += "        </MappingField>\r\n";
+    }
+    s += "    </MappingFields>\r\n    <MappingRecords>\r\n";
+    const char* kinds[] = {"分部", "清单", "定额", "人材机", "措施", "其他"};
+    for (int i = 0; i < 6; ++i) {
+      s += "        <MappingRecord Name=\"" + std::string(kinds[i]) + "\" Code=\"R" + std::to_string(i) +
+           "\" BKColor=\"4278190104\">\r\n";
+      if (i % 2 == 0)
+        s += "            <RecordMapRule ClassName=\"TRegExprRecordMapRule\" RegExpr=\"^\\d+$\" "
+             "FieldName=\"编号\"/>\r\n";
+      else
+        s += "            <RecordMapRule ClassName=\"TRegExprsRecordMapRule\" RegExprs=\"\\d+,[^逗号]+\" "
+             "FieldNames=\"编号,名称\" LogicElement=\"1\"/>\r\n";
+      s += "        </MappingRecord>\r\n";
+    }
+    s += "    </MappingRecords>\r\n</ExcelGrid>\r\n";
+    return s;
+  }();
+  return doc;
+}
+
+// One load and one save of the mapping definition per iteration, 10,000 iterations.
+void BM_MirelSmallDocs(benchmark::State& state) {
+  const std::string& text = MappingDefinition();
+  bool same = true;
+  for (auto _ : state) {
+    Ref<IXMLDocument> d = NewXMLDocument(true, true);
+    d->LoadXML(text);
+    TMemoryStream out;
+    d->SaveToStream(&out);
+    same = same && out.GetSize() == int64_t(text.size());
+  }
+  if (!same) state.SkipWithError("the saved text differs in size from the source");
+  state.counters["doc_bytes"] = double(text.size());
+}
+
+void BM_PugiSmallDocs(benchmark::State& state) {
+  const std::string& text = MappingDefinition();
+  for (auto _ : state) {
+    pugi::xml_document d;
+    d.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration);
+    StringWriter w;
+    d.save(w, "    ", pugi::format_default, pugi::encoding_utf8);
+    benchmark::DoNotOptimize(w.Out.data());
+  }
+  state.counters["doc_bytes"] = double(text.size());
+}
+
 BENCHMARK(BM_MirelParse)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PugiParse)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_MirelWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_PugiWrite)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_MirelSmallDocs)->Unit(benchmark::kMicrosecond)->Iterations(10000);
+BENCHMARK(BM_PugiSmallDocs)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 
 // The console report, then the ratios of our time to pugixml's (medians when repeated).
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -174,6 +248,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       std::string name = r.benchmark_name();
       name = name.substr(0, name.find('/'));
       double t = r.GetAdjustedRealTime();
+      auto peak = r.counters.find("peak_MB");
+      if (peak != r.counters.end()) Peaks[name] = std::max(Peaks[name], double(peak->second));
       if (r.run_type == Run::RT_Aggregate) {
         if (r.aggregate_name == "median") Medians[name] = t;
       } else if (!Times.count(name) || t < Times[name]) {
@@ -192,8 +268,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::printf("document: %zu bytes\n", Document().size());
     ratio("BM_MirelParse", "BM_PugiParse");
     ratio("BM_MirelWrite", "BM_PugiWrite");
+    ratio("BM_MirelSmallDocs", "BM_PugiSmallDocs");
+    if (Peaks.count("BM_MirelParse") && Peaks.count("BM_PugiParse") && Peaks["BM_PugiParse"] > 0)
+      std::printf("peak heap of a parse: BM_MirelParse / BM_PugiParse = %.2f (%.1f MB / %.1f MB)\n",
+                  Peaks["BM_MirelParse"] / Peaks["BM_PugiParse"], Peaks["BM_MirelParse"],
+                  Peaks["BM_PugiParse"]);
+    if (Times.count("BM_MirelSmallDocs"))
+      std::printf("mapping definition (%zu bytes) loaded and saved 10,000 times: %.1f ms\n",
+                  MappingDefinition().size(), Times["BM_MirelSmallDocs"] * 10000 / 1000);
   }
-  std::map<std::string, double> Times, Medians;
+  std::map<std::string, double> Times, Medians, Peaks;
 };
 
 }  // namespace

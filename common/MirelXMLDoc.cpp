@@ -1,6 +1,11 @@
 // Shared pieces of the XML document model.
 #include "MirelXMLDoc.h"
 
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "CodePage.h"
 #include "MirelXMLUtils.h"
 
@@ -9,12 +14,12 @@ EXMLException::~EXMLException() = default;
 void RaiseXMLError(const std::string& Msg) { throw EXMLException(Msg); }
 
 namespace {
-inline unsigned char ByteAt(const std::string& S, int32_t Pos) {
+inline unsigned char ByteAt(std::string_view S, int32_t Pos) {
   return static_cast<unsigned char>(S[size_t(Pos - 1)]);
 }
 }  // namespace
 
-uint32_t XMLNameHash(const std::string& Name) {
+uint32_t XMLNameHash(std::string_view Name) {
   uint32_t h = 0;
   for (unsigned char c : Name) {
     if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
@@ -23,7 +28,7 @@ uint32_t XMLNameHash(const std::string& Name) {
   return h;
 }
 
-std::string TrimCopy(const std::string& S, int32_t Start, int32_t Stop) {
+std::string_view TrimView(std::string_view S, int32_t Start, int32_t Stop) {
   if (Start < 1) Start = 1;
   if (Stop > int32_t(S.size())) Stop = int32_t(S.size());
   while (Start <= Stop && ByteAt(S, Start) <= 32) ++Start;
@@ -32,24 +37,50 @@ std::string TrimCopy(const std::string& S, int32_t Start, int32_t Stop) {
   return S.substr(size_t(Start - 1), size_t(Stop - Start + 1));
 }
 
-int32_t PosOutsideQuotes(char Ch, const std::string& S, int32_t Start) {
-  if (Ch == 0 || S.empty()) return 0;
-  int32_t L = int32_t(S.size());
+std::string TrimCopy(std::string_view S, int32_t Start, int32_t Stop) {
+  return std::string(TrimView(S, Start, Stop));
+}
+
+int32_t PosOutsideQuotes(char Ch, std::string_view S, int32_t Start) {
+  // A double quote always counts as a quote, so it is never found.
+  if (Ch == 0 || Ch == '"' || S.empty()) return 0;
+  const int32_t L = int32_t(S.size());
   if (Start < 1) Start = 1;
   if (Start > L) Start = L;
-  uint32_t q = 0;
-  const char* p = S.data();
-  for (int32_t i = Start; i <= L; ++i) {
-    char c = p[i - 1];
-    if (c == '"')
-      ++q;
-    else if (c == Ch && (q & 1) == 0)
-      return i;
+  const char* t = S.data();
+  const char* end = t + L;
+  const char* p = t + (Start - 1);
+  bool quoted = false;
+#if defined(__SSE2__)
+  // Sixteen bytes at a time: the quotes and the wanted bytes of a block as bit masks,
+  // taken in order.
+  const __m128i quote = _mm_set1_epi8('"'), wanted = _mm_set1_epi8(Ch);
+  for (; end - p >= 16; p += 16) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    unsigned q = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, quote)));
+    unsigned c = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, wanted)));
+    while (q | c) {
+      unsigned first = (q | c) & (0u - (q | c));  // the lowest bit set
+      if (q & first) {
+        quoted = !quoted;
+      } else if (!quoted) {
+        return int32_t(p - t) + __builtin_ctz(first) + 1;
+      }
+      q &= ~first;
+      c &= ~first;
+    }
+  }
+#endif
+  for (; p < end; ++p) {
+    if (*p == '"')
+      quoted = !quoted;
+    else if (*p == Ch && !quoted)
+      return int32_t(p - t) + 1;
   }
   return 0;
 }
 
-int32_t SkipChar(const std::string& S, char Ch, int32_t Start, bool Backward) {
+int32_t SkipChar(std::string_view S, char Ch, int32_t Start, bool Backward) {
   MIREL_ASSERT(Start >= 1);
   MIREL_ASSERT(Start <= int32_t(S.size()));
   if (Backward) {
@@ -62,7 +93,7 @@ int32_t SkipChar(const std::string& S, char Ch, int32_t Start, bool Backward) {
   return Start;
 }
 
-int32_t FindChar(const std::string& S, char Ch, int32_t Start, bool Backward) {
+int32_t FindChar(std::string_view S, char Ch, int32_t Start, bool Backward) {
   MIREL_ASSERT(Start >= 1);
   MIREL_ASSERT(Start <= int32_t(S.size()));
   if (Backward) {

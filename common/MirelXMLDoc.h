@@ -1,10 +1,19 @@
 // The XML document model: its exception, the base of its counted objects, the list of
-// counted references behind attributes and children, and the text routines shared by
+// counted references behind the children of a node, and the text routines shared by
 // the attribute, node, parser and writer units. Positions count bytes from 1.
+//
+// Threads: the model is confined to one thread at a time. A document, every object
+// reached from it (nodes, lists, attribute collections, attributes) and every node that
+// came from the same load or clone (they share that load's store) are used by one
+// thread only; their reference counts and the store's are plain integers, not atomic.
+// Such a family of objects may move to another thread only when no reference to any of
+// them stays behind. The count of live objects (TInterfacedBase) stays process-wide and
+// atomic.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,9 +34,10 @@ template <class... Args>
   RaiseXMLError(Format(Fmt, args...));
 }
 
-// Base of the model's counted objects: the plain counting object, nothing more.
+// Base of the model's counted objects: the counting object with a plain counter (see
+// Threads above), nothing more.
 template <class... Intfs>
-class TXMLIntfObject : public TInterfacedObject<Intfs...> {};
+class TXMLIntfObject : public TSingleThreadObject<Intfs...> {};
 
 // Ordered list of counted interface references; each entry holds one reference. Owned
 // by the object that created it (not counted itself).
@@ -40,6 +50,7 @@ class TXMLList {
   TXMLList& operator=(const TXMLList&) = delete;
 
   int32_t Add(T* Item) {
+    if (FList.capacity() == 0) FList.reserve(4);  // fewer steps while a list is small
     FList.push_back(Item);
     if (Item) Item->AddRef();
     return int32_t(FList.size()) - 1;
@@ -93,6 +104,8 @@ class TXMLList {
   T* At(int32_t Index) const { return FList[size_t(Index)]; }
   // Hands every entry's reference to the caller and empties the list.
   std::vector<T*> DetachAll() { return std::exchange(FList, {}); }
+  // Exchanges the entries (and the references they hold) of two lists.
+  void Swap(TXMLList& Other) noexcept { FList.swap(Other.FList); }
 
  private:
   [[noreturn]] static void ListError(int32_t Index) {
@@ -102,15 +115,17 @@ class TXMLList {
 };
 
 // Case-folded rotate-xor hash of an attribute name: only 'A'..'Z' fold.
-uint32_t XMLNameHash(const std::string& Name);
+uint32_t XMLNameHash(std::string_view Name);
 // Bytes Start..Stop of S without leading and trailing bytes of code 32 or less.
-std::string TrimCopy(const std::string& S, int32_t Start, int32_t Stop);
+std::string TrimCopy(std::string_view S, int32_t Start, int32_t Stop);
+// The same bytes as a view of S.
+std::string_view TrimView(std::string_view S, int32_t Start, int32_t Stop);
 // First Ch at or after Start outside double quotes, 0 when none.
-int32_t PosOutsideQuotes(char Ch, const std::string& S, int32_t Start);
+int32_t PosOutsideQuotes(char Ch, std::string_view S, int32_t Start);
 // First byte other than Ch (SkipChar) or equal to Ch (FindChar) from Start, forward or
 // backward; Start itself when there is none. Requires 1 <= Start <= length of S.
-int32_t SkipChar(const std::string& S, char Ch, int32_t Start, bool Backward);
-int32_t FindChar(const std::string& S, char Ch, int32_t Start, bool Backward);
+int32_t SkipChar(std::string_view S, char Ch, int32_t Start, bool Backward);
+int32_t FindChar(std::string_view S, char Ch, int32_t Start, bool Backward);
 
 // The iconv name of the code page an encoding name stands for ("CP936" for GB2312 and
 // GBK, "GB18030"), or nullptr when the text is kept as UTF-8 (utf-8, empty, any other).

@@ -18,6 +18,7 @@ namespace {
 thread_local std::vector<IXMLNode*>* gPendingReleases = nullptr;
 
 void ReleaseNodes(std::vector<IXMLNode*>&& Nodes, bool Backward) {
+  if (Nodes.empty()) return;
   if (Backward) std::reverse(Nodes.begin(), Nodes.end());
   if (gPendingReleases) {
     gPendingReleases->insert(gPendingReleases->end(), Nodes.begin(), Nodes.end());
@@ -28,6 +29,22 @@ void ReleaseNodes(std::vector<IXMLNode*>&& Nodes, bool Backward) {
   for (size_t i = 0; i < pending.size(); ++i)
     if (IXMLNode* n = pending[i]) n->Release();
   gPendingReleases = nullptr;
+}
+
+// The children of Owner lose their parent link to it (those whose parent is another
+// node, having entered another list later, keep theirs).
+void UnparentAll(const TXMLList<IXMLNode>& List, IXMLNode* Owner) {
+  if (!Owner) return;
+  for (int32_t i = 0; i < List.GetCount(); ++i) {
+    IXMLNode* n = List.At(i);
+    if (n && TXMLNode::ParentOf(n) == Owner) n->SetParentNode(nullptr);
+  }
+}
+
+// IXMLNodeList.Clear over the children of Owner: the last index goes first.
+void ClearChildren(TXMLList<IXMLNode>& List, IXMLNode* Owner) {
+  UnparentAll(List, Owner);
+  ReleaseNodes(List.DetachAll(), true);
 }
 
 const char* DefaultNodeName(uint8_t Kind) {
@@ -43,19 +60,63 @@ const char* DefaultNodeName(uint8_t Kind) {
   }
 }
 
+// The sibling Delta places from Self in List (a TXMLList or an IXMLNodeList).
+template <class L>
+Ref<IXMLNode> SiblingIn(L& List, IXMLNode* Self, int32_t Delta) {
+  int32_t i = List.IndexOf(Self);
+  if (Delta > 0) return i < List.GetCount() - 1 ? List.GetItem(i + 1) : nullptr;
+  return i > 0 ? List.GetItem(i - 1) : nullptr;
+}
+
 }  // namespace
 
-TXMLNode::TXMLNode(IXMLNode* ParentNode, uint8_t NodeType, uint16_t Options)
-    : FParentNode(ParentNode), FNodeType(NodeType), FOptions(Options) {
-  FAttributes = new TXMLNodeAttributes(Options);
-  FChildNodes = new TXMLNodeList(this);
+namespace {
+// In front of every node: the store it lies in, nullptr for a node on the heap.
+struct alignas(16) TNodeHeader {
+  TXMLStore* Store;
+};
+}  // namespace
+
+void* TXMLNode::operator new(size_t Size) {
+  auto* h = static_cast<TNodeHeader*>(::operator new(sizeof(TNodeHeader) + Size));
+  h->Store = nullptr;
+  return h + 1;
 }
+
+void* TXMLNode::operator new(size_t Size, TXMLStore& Store) {
+  auto* h = static_cast<TNodeHeader*>(Store.Allocate(sizeof(TNodeHeader) + Size, alignof(TNodeHeader)));
+  h->Store = &Store;
+  Store.AddRef();
+  return h + 1;
+}
+
+void TXMLNode::operator delete(void* P) {
+  if (!P) return;
+  TNodeHeader* h = static_cast<TNodeHeader*>(P) - 1;
+  if (TXMLStore* store = h->Store) {
+    // The bytes stay with the store; a use after this is reported under AddressSanitizer.
+    store->Poison(h, sizeof(TNodeHeader) + sizeof(TXMLNode));
+    store->Release();
+  } else {
+    ::operator delete(h);
+  }
+}
+
+void TXMLNode::operator delete(void* P, TXMLStore&) { operator delete(P); }
+
+TXMLNode::TXMLNode(IXMLNode* ParentNode, uint8_t NodeType, uint16_t Options)
+    : FParentNode(ParentNode), FOptions(Options), FNodeType(NodeType) {}
 
 TXMLNode::~TXMLNode() {
   FParentNode = nullptr;
-  FChildNodes->OwnerGone();
-  FChildNodes.reset();
-  FAttributes.reset();
+  if (FChildObject) {
+    FChildObject->OwnerGone();
+    std::exchange(FChildObject, nullptr)->Release();
+  } else {
+    UnparentAll(FChildren, this);
+    ReleaseNodes(FChildren.DetachAll(), false);
+  }
+  if (FAttributeObject) std::exchange(FAttributeObject, nullptr)->Release();
 }
 
 TXMLNode* TXMLNode::Cast(IXMLNode* Node) {
@@ -70,64 +131,119 @@ IXMLNode* TXMLNode::ParentOf(IXMLNode* Node) {
   return n ? n->FParentNode : nullptr;
 }
 
+TXMLAttrTable& TXMLNode::AttrTable() { return FAttributeObject ? FAttributeObject->Table() : FAttributes; }
+
+const TXMLAttrTable& TXMLNode::Attributes() const { return const_cast<TXMLNode*>(this)->AttrTable(); }
+
+TXMLList<IXMLNode>& TXMLNode::ChildList() { return FChildObject ? FChildObject->FList : FChildren; }
+
+const TXMLList<IXMLNode>& TXMLNode::Children() const { return const_cast<TXMLNode*>(this)->ChildList(); }
+
+Ref<IXMLNodeAttributes> TXMLNode::GetAttributes() {
+  if (!FAttributeObject) {
+    FAttributeObject = new TXMLNodeAttributes(FOptions);
+    FAttributeObject->AddRef();
+    FAttributeObject->Table().Swap(FAttributes);
+  }
+  return Ref<IXMLNodeAttributes>(FAttributeObject);
+}
+
+Ref<IXMLNodeList> TXMLNode::GetChildNodes() {
+  if (!FChildObject) {
+    FChildObject = new TXMLNodeList(this);
+    FChildObject->AddRef();
+    FChildObject->FList.Swap(FChildren);
+  }
+  return Ref<IXMLNodeList>(FChildObject);
+}
+
+void TXMLNode::AppendChild(IXMLNode* Child) {
+  ChildList().Add(Child);
+  Child->SetParentNode(this);
+}
+
 Ref<IXMLNode> TXMLNode::AddChild(const std::string& Name) {
   Ref<IXMLNode> child(new TXMLNode(this, ntElement, FOptions));
   child->SetNodeName(Name);
-  FChildNodes->Add(child.get());
+  AppendChild(child.get());
   return child;
 }
 
+void TXMLNode::UseStore(TXMLBuildContext& Context) {
+  if (FStore == Context.Store) return;
+  FNodeName.Own();
+  FText.Own();
+  FStore = Context.Store;
+}
+
+TXMLNode* TXMLNode::CopyOf(TXMLBuildContext& Context) const {
+  Ref<TXMLNode> c(new (*Context.Store) TXMLNode(nullptr, FNodeType, FOptions));
+  c->UseStore(Context);
+  c->FNodeName.SetView(Context.Intern(FNodeName.View())->View());
+  c->FText.SetView(Context.Copy(FText.View()));
+  // Attributes travel as text: names are trimmed and a stored double quote ends a value.
+  std::string xml;
+  xml.reserve(Attributes().XMLSize());
+  Attributes().AppendXML(xml);
+  c->FAttributes.Read(xml, Context);
+  return c.Detach();
+}
+
 Ref<IXMLNode> TXMLNode::CloneNode(bool Deep) {
-  Ref<IXMLNode> c(new TXMLNode(nullptr, FNodeType, FOptions));
-  c->SetNodeName(FNodeName);
-  c->SetRawText(FText);
-  c->GetAttributes()->SetXML(FAttributes->GetXML());
+  TXMLBuildContext context(1024);
+  Ref<IXMLNode> c = Ref<IXMLNode>::Attach(CopyOf(context));
   if (!Deep) return c;
   // Depth first with an explicit stack, so deep trees need no recursion.
   std::vector<std::pair<Ref<IXMLNode>, Ref<IXMLNode>>> work;  // source, its copy
   work.emplace_back(Ref<IXMLNode>(this), c);
   while (!work.empty()) {
-    auto [src, dst] = std::move(work.back());
+    Ref<IXMLNode> src = std::move(work.back().first), dst = std::move(work.back().second);
     work.pop_back();
-    Ref<IXMLNodeList> kids = src->GetChildNodes();
-    int32_t n = kids->GetCount();
     size_t mark = work.size();
-    for (int32_t i = 0; i < n; ++i) {
-      Ref<IXMLNode> child = kids->GetItem(i);
-      Ref<IXMLNode> copy = child->CloneNode(false);
-      dst->GetChildNodes()->Add(copy.get());
-      work.emplace_back(child, copy);
+    auto copyChild = [&](IXMLNode* child) {
+      TXMLNode* t = Cast(child);
+      Ref<IXMLNode> copy = t ? Ref<IXMLNode>::Attach(t->CopyOf(context)) : child->CloneNode(false);
+      if (TXMLNode* d = Cast(dst.get()))
+        d->AppendChild(copy.get());
+      else
+        dst->GetChildNodes()->Add(copy.get());
+      work.emplace_back(Ref<IXMLNode>(child), std::move(copy));
+    };
+    if (TXMLNode* s = Cast(src.get())) {
+      const TXMLList<IXMLNode>& kids = s->Children();
+      for (int32_t i = 0; i < kids.GetCount(); ++i) copyChild(kids.At(i));
+    } else {
+      Ref<IXMLNodeList> kids = src->GetChildNodes();
+      int32_t n = kids->GetCount();
+      for (int32_t i = 0; i < n; ++i) copyChild(kids->GetItem(i).get());
     }
     std::reverse(work.begin() + std::ptrdiff_t(mark), work.end());  // first child first
   }
   return c;
 }
 
-bool TXMLNode::HasAttribute(const std::string& Name) { return FAttributes->IndexOf(Name) != -1; }
+bool TXMLNode::HasAttribute(const std::string& Name) { return AttrTable().IndexOf(Name) != -1; }
 
 Ref<IXMLNode> TXMLNode::NextSibling() {
   if (!FParentNode) return nullptr;
+  if (TXMLNode* p = Cast(FParentNode)) return SiblingIn(p->ChildList(), this, 1);
   Ref<IXMLNodeList> l = FParentNode->GetChildNodes();
-  int32_t i = l->IndexOf(this);
-  if (i < l->GetCount() - 1) return l->GetItem(i + 1);
-  return nullptr;
+  return SiblingIn(*l, this, 1);
 }
 
 Ref<IXMLNode> TXMLNode::PreviousSibling() {
   if (!FParentNode) return nullptr;
+  if (TXMLNode* p = Cast(FParentNode)) return SiblingIn(p->ChildList(), this, -1);
   Ref<IXMLNodeList> l = FParentNode->GetChildNodes();
-  int32_t i = l->IndexOf(this);
-  if (i <= 0) return nullptr;
-  return l->GetItem(i - 1);
+  return SiblingIn(*l, this, -1);
 }
 
-bool TXMLNode::GetAsBoolean() { return XMLStrToBool(FText); }
-long double TXMLNode::GetAsFloat() { return XMLStrToFloat(FText); }
-int32_t TXMLNode::GetAsInteger() { return XMLStrToInt(FText); }
-std::string TXMLNode::GetText() { return XMLDecode(FText, (FOptions & xoDecodeLineBreaks) != 0); }
-bool TXMLNode::GetAsBinary(TXMLByteArray& Value) { return Base64StrToVar(FText, Value); }
-Ref<IXMLNodeList> TXMLNode::GetChildNodes() { return Ref<IXMLNodeList>(FChildNodes.get()); }
-bool TXMLNode::HasChildNodes() { return FChildNodes->GetCount() != 0; }
+bool TXMLNode::GetAsBoolean() { return XMLStrToBool(FText.Str()); }
+long double TXMLNode::GetAsFloat() { return XMLStrToFloat(FText.Str()); }
+int32_t TXMLNode::GetAsInteger() { return XMLStrToInt(FText.Str()); }
+std::string TXMLNode::GetText() { return XMLDecode(FText.Str(), (FOptions & xoDecodeLineBreaks) != 0); }
+bool TXMLNode::GetAsBinary(TXMLByteArray& Value) { return Base64StrToVar(FText.Str(), Value); }
+bool TXMLNode::HasChildNodes() { return ChildList().GetCount() != 0; }
 
 int32_t TXMLNode::GetLevel() {
   int32_t count = 0;
@@ -141,36 +257,51 @@ int32_t TXMLNode::GetLevel() {
 }
 
 std::string TXMLNode::GetXML() {
+  std::string_view text = FText.View();
   switch (FNodeType) {
     case ntText:
-      return FText;
+      return std::string(text);
     case ntCData:
-      return "<![CDATA[" + FText + "]]>";
+      return "<![CDATA[" + std::string(text) + "]]>";
     case ntComment:
-      return "<!--" + FText + "-->";
-    default:
-      if (FAttributes->GetCount() != 0) return "<" + FNodeName + " " + FAttributes->GetXML() + ">";
-      return "<" + FNodeName + ">";
+      return "<!--" + std::string(text) + "-->";
+    default: {
+      const TXMLAttrTable& attrs = AttrTable();
+      std::string r = "<";
+      r += FNodeName.View();
+      if (attrs.Count() != 0) {
+        r += ' ';
+        attrs.AppendXML(r);
+      }
+      r += '>';
+      return r;
+    }
   }
 }
 
-void TXMLNode::SetAsBoolean(bool Value) { FText = BoolToXMLStr(Value); }
-void TXMLNode::SetAsFloat(long double Value) { FText = FloatToXMLStr(Value); }
-void TXMLNode::SetAsInteger(int32_t Value) { FText = IntToXMLStr(Value); }
+void TXMLNode::SetAsBoolean(bool Value) { FText.Assign(BoolToXMLStr(Value)); }
+void TXMLNode::SetAsFloat(long double Value) { FText.Assign(FloatToXMLStr(Value)); }
+void TXMLNode::SetAsInteger(int32_t Value) { FText.Assign(IntToXMLStr(Value)); }
 void TXMLNode::SetText(const std::string& Value) {
-  FText = XMLEncode(Value, (FOptions & xoEncodeLineBreaks) != 0);
+  FText.Assign(XMLEncode(Value, (FOptions & xoEncodeLineBreaks) != 0));
 }
-void TXMLNode::SetAsBinary(const TXMLByteArray& Value) { FText = VarToBase64Str(Value); }
+void TXMLNode::SetAsBinary(const TXMLByteArray& Value) { FText.Assign(VarToBase64Str(Value)); }
 
 void TXMLNode::SetNodeType(uint8_t Value) {
   if (Value == FNodeType) return;
   FNodeType = Value;
-  if (const char* name = DefaultNodeName(Value)) FNodeName = name;
+  if (const char* name = DefaultNodeName(Value)) FNodeName.SetView(name);
 }
 
 void TXMLNode::SetXML(const std::string& Value) {
-  const std::string& s = Value;
-  auto at = [&s](int32_t i) -> char { return i >= 1 && i <= int32_t(s.size()) ? s[size_t(i - 1)] : '\0'; };
+  TXMLBuildContext context(Value.size());
+  ReadStartTag(Value, context);
+}
+
+void TXMLNode::ReadStartTag(std::string_view Tag, TXMLBuildContext& Context) {
+  // Blank means the byte 32 only here: tabs and line breaks are ordinary bytes.
+  std::string_view s = Tag;
+  auto at = [s](int32_t i) -> char { return i >= 1 && i <= int32_t(s.size()) ? s[size_t(i - 1)] : '\0'; };
   int32_t p = 1;
   int32_t q = int32_t(s.size());
   p = SkipChar(s, ' ', p, false);
@@ -181,19 +312,32 @@ void TXMLNode::SetXML(const std::string& Value) {
   p = SkipChar(s, ' ', p, false);
   q = SkipChar(s, ' ', q, true);
   int32_t b = FindChar(s, ' ', p, false);
+  FNodeName.SetView({});
+  UseStore(Context);
   if (p < b && b < q) {
-    FNodeName = s.substr(size_t(p - 1), size_t(b - p));
-    FAttributes->SetXML(s.substr(size_t(b), size_t(q - b)));
+    FNodeName.SetView(Context.Intern(s.substr(size_t(p - 1), size_t(b - p)))->View());
+    AttrTable().Read(s.substr(size_t(b), size_t(q - b)), Context);
   } else {
-    FNodeName = q < p ? std::string() : s.substr(size_t(p - 1), size_t(q - p + 1));
-    FAttributes->Clear();
+    if (q >= p) FNodeName.SetView(Context.Intern(s.substr(size_t(p - 1), size_t(q - p + 1)))->View());
+    AttrTable().Clear();
   }
+}
+
+void TXMLNode::SetReadText(std::string_view Text, TXMLBuildContext& Context) {
+  FText.SetView({});
+  UseStore(Context);
+  FText.SetView(Context.Copy(Text));
+}
+
+void TXMLNode::SetReadLeaf(std::string_view Name, std::string_view Text, TXMLBuildContext& Context) {
+  SetReadText(Text, Context);
+  FNodeName.SetView(Name);
 }
 
 void TXMLNode::LoadFromStream(TStream* Stream) {
   MIREL_ASSERT(Stream != nullptr);
-  FChildNodes->Clear();
-  FAttributes->Clear();
+  ClearChildren(ChildList(), this);
+  AttrTable().Clear();
   std::string text = Stream->ReadRest();
   ParseXMLIntoNode(text, this, FOptions);
 }
@@ -206,10 +350,7 @@ TXMLNodeList::~TXMLNodeList() {
 }
 
 void TXMLNodeList::OwnerGone() {
-  for (int32_t i = 0; i < FList.GetCount(); ++i) {
-    IXMLNode* n = FList.At(i);
-    if (n && TXMLNode::ParentOf(n) == FOwnerNode) n->SetParentNode(nullptr);
-  }
+  UnparentAll(FList, FOwnerNode);
   FOwnerNode = nullptr;
 }
 
@@ -232,8 +373,11 @@ void TXMLNodeList::Insert(int32_t Index, IXMLNode* Node) {
 }
 
 int32_t TXMLNodeList::IndexOfName(const std::string& Name) {
-  for (int32_t i = 0; i < FList.GetCount(); ++i)
-    if (XMLSameText(Name, FList.At(i)->GetNodeName())) return i;
+  for (int32_t i = 0; i < FList.GetCount(); ++i) {
+    IXMLNode* n = FList.At(i);
+    TXMLNode* t = TXMLNode::Cast(n);
+    if (t ? XMLSameText(Name, t->NameView()) : XMLSameText(Name, n->GetNodeName())) return i;
+  }
   return -1;
 }
 
@@ -262,9 +406,4 @@ void TXMLNodeList::Delete(int32_t Index) {
   Unparent(node.get());
 }
 
-void TXMLNodeList::Clear() {
-  std::vector<IXMLNode*> nodes = FList.DetachAll();
-  for (IXMLNode* n : nodes)
-    if (n && FOwnerNode && TXMLNode::ParentOf(n) == FOwnerNode) n->SetParentNode(nullptr);
-  ReleaseNodes(std::move(nodes), true);  // last index first, as deleting one by one does
-}
+void TXMLNodeList::Clear() { ClearChildren(FList, FOwnerNode); }

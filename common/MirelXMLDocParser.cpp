@@ -14,23 +14,37 @@ const char kBadContent[] = "节点内容非法";
 TXMLParser::TXMLParser(const std::string& AText, IXMLNode* ARoot, uint16_t AOptions)
     : Root(ARoot), Text(AText), Options(AOptions) {}
 
+TXMLParser::~TXMLParser() = default;
+
 void TXMLParser::Error(const char* Msg) { RaiseXMLErrorFmt("%s，错误位置 %d", Msg, Position); }
 
 void TXMLParser::Parse() {
   if (Text.empty()) return;
   const int32_t L = int32_t(Text.size());
   const char* t = Text.data();
+  const std::string_view all(Text);
   auto at = [t, L](int32_t i) -> char { return i >= 1 && i <= L ? t[i - 1] : '\0'; };
+  auto item = [t](int32_t From, int32_t Length) { return std::string_view(t + From - 1, size_t(Length)); };
+  // A store of about the text's size: the names, values and texts it will hold.
+  FContext = std::make_unique<TXMLBuildContext>(Text.size() + Text.size() / 2);
+  FCurrent = CurrentNode.get();
+  FCurrentNode = TXMLNode::Cast(FCurrent);
+  FRootNode = TXMLNode::Cast(Root.get());
+  // CurrentNode follows the scan's state whichever way Parse ends.
+  struct Sync {
+    TXMLParser& P;
+    ~Sync() { P.CurrentNode = P.FCurrent; }
+  } sync{*this};
   Position = StartPosition < 1 ? 1 : StartPosition;
   while (Position <= L) {
-    if (at(Position) != '<') {
-      int32_t e = PosOutsideQuotes('<', Text, Position);
+    if (t[Position - 1] != '<') {
+      int32_t e = PosOutsideQuotes('<', all, Position);
       if (e == 0) e = L + 1;
-      if (CurrentNode) CurrentNode->SetRawText(Text.substr(size_t(Position - 1), size_t(e - Position)));
+      if (FCurrent) SetCurrentText(item(Position, e - Position));
       Position = e;
       continue;
     }
-    int32_t c = PosOutsideQuotes('>', Text, Position + 1);
+    int32_t c = PosOutsideQuotes('>', all, Position + 1);
     if (c == 0) Error(kMismatch);
     int32_t n = c - Position + 1;
     if (n <= 2) Error(kEmptyItem);
@@ -38,70 +52,100 @@ void TXMLParser::Parse() {
     if (kind == '/') {
       CloseElement();
     } else if (kind == '?') {
-      ReadDeclaration(Text.substr(size_t(Position - 1), size_t(n)));
+      ReadDeclaration(item(Position, n));
     } else if (kind == '!') {
       if (n >= 7 && at(Position + 2) == '-' && at(Position + 3) == '-') {
         int32_t e = (at(c - 2) == '-' && at(c - 1) == '-') ? c - 2 : XMLPosEx("-->", Text, Position + 4);
         if (e == 0) Error(kMismatch);
-        if (!(Options & xoIgnoreComments))
-          AddLeaf(Text.substr(size_t(Position + 3), size_t(e - Position - 4)), ntComment);
+        if (!(Options & xoIgnoreComments)) AddLeaf(item(Position + 4, e - Position - 4), ntComment);
         Position = e + 3;
         continue;
       }
       if (n >= 12 && std::memcmp(t + Position + 1, "[CDATA[", 7) == 0) {
         int32_t e = (at(c - 2) == ']' && at(c - 1) == ']') ? c - 2 : XMLPosEx("]]>", Text, Position + 9);
         if (e == 0) Error(kMismatch);
-        if (!(Options & xoIgnoreCData))
-          AddLeaf(Text.substr(size_t(Position + 8), size_t(e - Position - 9)), ntCData);
+        if (!(Options & xoIgnoreCData)) AddLeaf(item(Position + 9, e - Position - 9), ntCData);
         Position = e + 3;
         continue;
       }
       // any other "<!" item (a document type declaration) is skipped
     } else {
-      OpenElement(Text.substr(size_t(Position - 1), size_t(n)));
+      OpenElement(item(Position, n));
       if (at(c - 1) == '/') CloseElement();
     }
     Position = c + 1;
   }
 }
 
-void TXMLParser::OpenElement(const std::string& Tag) {
-  if (!CurrentNode && Root) {
-    Root->SetXML(Tag);
-    CurrentNode = Root;
+void TXMLParser::SetCurrentText(std::string_view Run) {
+  if (FCurrentNode)
+    FCurrentNode->SetReadText(Run, *FContext);
+  else
+    FCurrent->SetRawText(std::string(Run));
+}
+
+void TXMLParser::AppendToCurrent(TXMLNode* Node) {
+  if (FCurrentNode)
+    FCurrentNode->AppendChild(Node);
+  else
+    FCurrent->GetChildNodes()->Add(Node);
+}
+
+void TXMLParser::OpenElement(std::string_view Tag) {
+  if (!FCurrent && Root) {
+    if (FRootNode)
+      FRootNode->ReadStartTag(Tag, *FContext);
+    else
+      Root->SetXML(std::string(Tag));
+    FCurrent = Root.get();
+    FCurrentNode = FRootNode;
     return;
   }
-  Ref<IXMLNode> node(new TXMLNode(CurrentNode.get(), ntElement, Options));
-  node->SetXML(Tag);
-  if (!CurrentNode)
-    Root = node;
-  else
-    CurrentNode->GetChildNodes()->Add(node.get());
-  CurrentNode = std::move(node);
+  Ref<TXMLNode> node(new (*FContext->Store) TXMLNode(FCurrent, ntElement, Options));
+  node->ReadStartTag(Tag, *FContext);
+  if (!FCurrent) {
+    Root = node.get();
+    FRootNode = node.get();
+  } else {
+    AppendToCurrent(node.get());
+  }
+  FCurrent = node.get();
+  FCurrentNode = node.get();
 }
 
 void TXMLParser::CloseElement() {
-  if (!CurrentNode) Error(kMismatch);
+  if (!FCurrent) Error(kMismatch);
   // The root's end tag ends the nesting, also when the root has a parent of its own
-  // (a node loaded in place): the scan never climbs out of the tree it fills.
-  if (CurrentNode == Root)
-    CurrentNode = nullptr;
-  else
-    CurrentNode = CurrentNode->GetParentNode();
+  // (a node loaded in place): the scan never climbs out of the tree it fills. Every other
+  // open element is a node this parse made.
+  if (FCurrent == Root.get()) {
+    FCurrent = nullptr;
+    FCurrentNode = nullptr;
+    return;
+  }
+  IXMLNode* parent = FCurrentNode ? FCurrentNode->RawParentNode() : FCurrent->GetParentNode().get();
+  FCurrent = parent;
+  FCurrentNode = parent == Root.get() ? FRootNode : TXMLNode::Cast(parent);
 }
 
-void TXMLParser::AddLeaf(const std::string& Content, uint8_t Kind) {
-  if (!CurrentNode && Root) Error(kBadContent);
-  Ref<IXMLNode> node(new TXMLNode(CurrentNode.get(), Kind, Options));
-  node->SetNodeName(Kind == ntCData ? "#cdata-section" : "#comment");
-  node->SetRawText(Content);
-  if (!CurrentNode)
-    Root = node;
-  else
-    CurrentNode->GetChildNodes()->Add(node.get());
+void TXMLParser::AddLeaf(std::string_view Content, uint8_t Kind) {
+  if (!FCurrent && Root) Error(kBadContent);
+  Ref<TXMLNode> node(new (*FContext->Store) TXMLNode(FCurrent, Kind, Options));
+  node->SetReadLeaf(Kind == ntCData ? "#cdata-section" : "#comment", Content, *FContext);
+  if (!FCurrent) {
+    Root = node.get();
+    FRootNode = node.get();
+  } else {
+    AppendToCurrent(node.get());
+  }
 }
 
-void TXMLParser::ReadDeclaration(const std::string& Item) {
+void TXMLParser::ReadDeclaration(std::string_view Item) {
+  ReadDeclarationValues(std::string(Item), Options, Encoding, Version);
+}
+
+void ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
+                           std::string& Version) {
   // <?xml a="1"?> read as the start tag <xml a="1">
   std::string s;
   size_t l = Item.size();
@@ -109,13 +153,15 @@ void TXMLParser::ReadDeclaration(const std::string& Item) {
     s = Item.substr(0, 1) + Item.substr(2, l - 4) + Item.substr(l - 1, 1);
   else
     s = Item.substr(0, 1) + Item.substr(2);
-  Ref<IXMLNode> scratch(new TXMLNode(nullptr, ntElement, Options));
-  scratch->SetXML(s);
-  Ref<IXMLNodeAttributes> attrs = scratch->GetAttributes();
-  int32_t i = attrs->IndexOf("encoding");
-  if (i != -1) Encoding = attrs->GetItem(i)->GetText();
-  i = attrs->IndexOf("version");
-  if (i != -1) Version = attrs->GetItem(i)->GetText();
+  TXMLBuildContext context(s.size());
+  Ref<TXMLNode> scratch(new TXMLNode(nullptr, ntElement, Options));
+  scratch->ReadStartTag(s, context);
+  const TXMLAttrTable& attrs = scratch->Attributes();
+  int32_t i = attrs.IndexOf("encoding");
+  bool decode = (Options & xoDecodeLineBreaks) != 0;
+  if (i != -1) Encoding = XMLDecode(std::string(attrs.ValueAt(i)), decode);
+  i = attrs.IndexOf("version");
+  if (i != -1) Version = XMLDecode(std::string(attrs.ValueAt(i)), decode);
 }
 
 void ParseXMLIntoDocument(const std::string& Text, TXMLDocument* Document, int32_t StartPosition) {

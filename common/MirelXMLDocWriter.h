@@ -1,5 +1,7 @@
 // The XML writer: a walk over a document or a node that makes one line per start tag,
-// end tag, leaf and declaration, and the line buffer that joins and saves them.
+// end tag, leaf and declaration. Texts and streams are written into one buffer whose size
+// a first walk measured; the line buffer TXMLStringList collects the same lines one by
+// one for callers that want them apart.
 #pragma once
 
 #include <memory>

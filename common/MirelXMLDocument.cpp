@@ -48,12 +48,17 @@ bool TXMLDocument::DetectEncoding(const std::string& Text, bool& HasBOM, std::st
     return true;
   }
   if (Text.compare(i, 6, "<?xml ") != 0) return false;
-  int32_t p = XMLPosEx("encoding=\"", Text, int32_t(i + 1));
-  if (p == 0) return true;
-  int32_t v = p + 10;
-  int32_t q = XMLPosEx("\"", Text, v);
-  if (q == 0) return true;
-  EncodingName = Text.substr(size_t(v - 1), size_t(q - v));
+  // The declaration item ends where the parser ends it; its encoding is read the way the
+  // parser reads it, so that the conversion here and the encoding the parse reports (the
+  // one a save converts to) are the same.
+  int32_t close = PosOutsideQuotes('>', Text, int32_t(i + 2));
+  if (close == 0) return true;  // the parse refuses the text
+  std::string version;
+  try {
+    ReadDeclarationValues(Text.substr(i, size_t(close) - i), 0, EncodingName, version);
+  } catch (const EXMLException&) {
+    EncodingName.clear();  // the parse refuses the declaration with the same error
+  }
   return true;
 }
 
@@ -64,7 +69,7 @@ void TXMLDocument::LoadFromStream(TStream* Stream) {
   std::string e;
   if (DetectEncoding(t, hasBOM, e) && !e.empty()) FEncoding = e;
   // "utf-8", no encoding and any other name: the text is this platform's already.
-  t = XMLTextFromEncoding(t, FEncoding);
+  if (XMLCodePageOf(FEncoding)) t = XMLTextFromEncoding(t, FEncoding);
   // The mark is three bytes here; blanks before it leave it as text before the root.
   LoadXMLFrom(t, hasBOM && t.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 4 : 1);
 }

@@ -38,7 +38,9 @@ class TXMLDocument : public TXMLIntfObject<IXMLDocument> {
   // Empties the document, then parses Text from StartPosition.
   void LoadXMLFrom(const std::string& Text, int32_t StartPosition);
   // Recognises a UTF-8 byte-order mark or a declaration "<?xml " after leading blanks;
-  // EncodingName is the mark's "utf-8" or the declared encoding="..." (may be empty).
+  // EncodingName is the mark's "utf-8" or the value of the declaration's encoding
+  // pseudo-attribute, read as the parser reads it (any letter case of the name, single or
+  // double quotes, blanks around '='); empty when the declaration has none.
   static bool DetectEncoding(const std::string& Text, bool& HasBOM, std::string& EncodingName);
   // <?xml version="1.0" encoding="utf-8"?>
   std::string GetDeclaration();

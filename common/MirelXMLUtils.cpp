@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "MirelXMLDoc.h"
 #include "MirelXMLDocument.h"
 #include "Streams.h"
 #include "SysUtils.h"
@@ -267,8 +268,11 @@ int32_t XMLStrToInt(const std::string& S) {
     base = 16;
     i += 2;
   }
-  int64_t v = 0;
-  const int64_t limit = neg ? 2147483648LL : 2147483647LL;
+  // A negative decimal reaches down to -2147483648; every other text up to 4294967295
+  // (0xFFFFFFFF), which keeps its 32 bits: "4278190104", a colour written unsigned, and
+  // "$FF000018" are the same value.
+  const uint64_t limit = base == 10 && neg ? 2147483648u : 4294967295u;
+  uint64_t v = 0;
   for (; i < n; ++i) {
     char c = S[i];
     int d;
@@ -280,13 +284,11 @@ int32_t XMLStrToInt(const std::string& S) {
       d = c - 'A' + 10;
     else
       break;
-    int64_t next = v * base + d;
-    if (base == 16 && next > 0xFFFFFFFFLL) break;
-    if (base == 10 && next > limit) break;
-    v = next;
+    v = v * uint64_t(base) + uint64_t(d);
+    if (v > limit) RaiseXMLErrorFmt("'%s' is not a valid integer value", S);
   }
-  if (base == 16) v = int64_t(int32_t(uint32_t(v)));  // "$FFFFFFFF" is -1
-  return int32_t(neg ? -v : v);
+  uint32_t bits = uint32_t(v);
+  return int32_t(neg ? 0u - bits : bits);
 }
 
 std::string FloatToXMLStr(long double Value) {
@@ -358,7 +360,7 @@ long double XMLStrToFloat(const std::string& S) {
   return neg ? -v : v;
 }
 
-bool XMLSameText(const std::string& A, const std::string& B) {
+bool XMLSameText(std::string_view A, std::string_view B) {
   if (A.size() != B.size()) return false;
   for (size_t i = 0; i < A.size(); ++i) {
     unsigned char a = static_cast<unsigned char>(A[i]), b = static_cast<unsigned char>(B[i]);

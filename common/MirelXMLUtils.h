@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "MirelXMLIntf.h"
 
@@ -39,6 +40,11 @@ bool XMLStrToBool(const std::string& S);
 std::string IntToXMLStr(int32_t Value);
 // 0 for the empty text; otherwise the leading integer of S (blanks, sign, decimal or
 // "$"/"0x" hexadecimal), the part from the first byte that does not belong ignored.
+// Values that do not fit 32 bits signed: a text without minus sign up to 4294967295
+// (0xFFFFFFFF) gives its 32-bit two's-complement value, as colours are written
+// ("4278190104" is -16777192, the same as "$FF000018"); a negative decimal reaches down
+// to -2147483648. Anything beyond raises EXMLException "'S' is not a valid integer
+// value", never a value made of part of the digits.
 int32_t XMLStrToInt(const std::string& S);
 // General format, 15 significant digits, "." as decimal point ("1.5", "1E20").
 std::string FloatToXMLStr(long double Value);
@@ -47,6 +53,6 @@ std::string FloatToXMLStr(long double Value);
 long double XMLStrToFloat(const std::string& S);
 
 // Equal when 'a'..'z' and 'A'..'Z' fold into each other and every other byte is equal.
-bool XMLSameText(const std::string& A, const std::string& B);
+bool XMLSameText(std::string_view A, std::string_view B);
 // First position >= Offset of SubText in S, 0 when none (or SubText empty).
 int32_t XMLPosEx(const std::string& SubText, const std::string& S, int32_t Offset = 1);

@@ -80,20 +80,21 @@ class MIREL_EXPORT TInterfacedBase {
   virtual ~TInterfacedBase() { --FLiveCount; }
   static long LiveCount() { return FLiveCount.load(); }
 
- protected:
-  std::atomic<int32_t> FRefCount{0};
-
  private:
   static std::atomic<long> FLiveCount;
 };
 
-// The counting base: derive from TInterfacedObject<IFoo, IBar> to implement IFoo and IBar.
+// The counting base, with the counter type as a parameter: std::atomic<int32_t> for
+// objects that threads may share, int32_t for objects confined to one thread at a time.
 // An object starts with count 0; the first counted reference makes it 1, and the last
 // release deletes it. Override QueryExtra to answer further identities (base interfaces
 // that are not listed, aggregated objects).
-template <class... Intfs>
-class TInterfacedObject : public TInterfacedBase, public Intfs... {
+template <class Counter, class... Intfs>
+class TCountedObject : public TInterfacedBase, public Intfs... {
  public:
+  TCountedObject() = default;
+  // A copy starts without references of its own.
+  TCountedObject(const TCountedObject& o) : TInterfacedBase(o), Intfs(o)... {}
   int32_t AddRef() override { return ++FRefCount; }
   int32_t Release() override {
     int32_t r = --FRefCount;
@@ -109,7 +110,7 @@ class TInterfacedObject : public TInterfacedBase, public Intfs... {
     static_cast<IInterface*>(*Obj)->AddRef();
     return S_OK;
   }
-  int32_t RefCount() const { return FRefCount.load(); }
+  int32_t RefCount() const { return FRefCount; }
 
  protected:
   // Sets *Obj (not AddRef'ed) and answers true for an identity beyond the listed ones.
@@ -127,7 +128,18 @@ class TInterfacedObject : public TInterfacedBase, public Intfs... {
     if constexpr (sizeof...(Rest) > 0) return Find<Rest...>(IID, Obj);
     return false;
   }
+  Counter FRefCount{0};
 };
+
+// The counting base of objects that any thread may reference: derive from
+// TInterfacedObject<IFoo, IBar> to implement IFoo and IBar.
+template <class... Intfs>
+class TInterfacedObject : public TCountedObject<std::atomic<int32_t>, Intfs...> {};
+
+// The same with a plain counter, for objects that only one thread at a time references
+// (the owner of such objects states that rule); cheaper to add and release.
+template <class... Intfs>
+class TSingleThreadObject : public TCountedObject<int32_t, Intfs...> {};
 
 // Intrusive counted reference. Constructing from a raw pointer takes a reference,
 // like assigning to an interface variable; Attach adopts one that is already counted.

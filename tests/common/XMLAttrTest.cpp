@@ -156,6 +156,8 @@ TEST_F(XMLAttr, TypedValues) {
   at->SetAsInteger(-5);
   EXPECT_EQ(at->GetRawText(), "-5");
   EXPECT_EQ(at->GetAsInteger(), -5);
+  at->SetRawText("4278190104");  // a colour written unsigned
+  EXPECT_EQ(at->GetAsInteger(), int32_t(0xFF000018u));
   at->SetAsBoolean(true);
   EXPECT_EQ(at->GetRawText(), "True");
   EXPECT_TRUE(at->GetAsBoolean());

@@ -70,8 +70,13 @@ TEST_F(XMLDoc, DetectEncodingTable) {
       {"<?xml version=\"1.0\"?><r/>", true, false, ""},
       {"<?XML encoding=\"x\"?>", false, false, ""},
       {"<?xml\tencoding=\"x\"?>", false, false, ""},
-      {"<?xml encoding='gbk'?>", true, false, ""},
-      {"<?xml ?><r encoding=\"late\"/>", true, false, "late"},  // searched through the whole text
+      {"<?xml encoding='gbk'?>", true, false, "gbk"},
+      {"<?xml encoding = \"gbk\" ?>", true, false, "gbk"},
+      {"<?xml version=\"1.0\" Encoding=\"GBK\"?>", true, false, "GBK"},
+      {"<?xml version=\"1.0\"\r\n      encoding=\"gb2312\"?>", true, false, "gb2312"},
+      {"<?xml note=\"a>b\" encoding=\"gbk\"?>", true, false, "gbk"},
+      {"<?xml ?><r encoding=\"late\"/>", true, false, ""},  // only the declaration counts
+      {"<?xml encoding=gbk?>", true, false, ""},             // does not read: the parse refuses it
       {" \t\r\n<?xml encoding=\"GBK\"?>", true, false, "GBK"},
       {"<?xml encoding=\"abc", true, false, ""},
       {"<?xml encoding=\"\"?>", true, false, ""},
@@ -119,6 +124,32 @@ TEST_F(XMLDoc, GBCodePagesRoundTripByteForByte) {
     EXPECT_EQ(Dump(d->GetDocumentElement()), "r(属性=\"" + c.Text + "\"){\\r\\n}[c{" + c.Text + "&lt;}]");
     d->SaveToFile(Path("gb-out.xml"));
     EXPECT_EQ(ReadFile("gb-out.xml"), file) << c.Encoding;
+  }
+}
+
+TEST_F(XMLDoc, EveryDeclarationFormOfAGBDocumentRoundTrips) {
+  // The body in code page 936; the declaration's encoding written in each legal form.
+  const std::string body = "\r\n<r a=\"\xD6\xD0\xCE\xC4\">\r\n    <c>\xD6\xD0\xCE\xC4</c>\r\n</r>\r\n";
+  struct Case {
+    std::string Declaration, Encoding;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"gbk\"?>", "gbk"},
+      {"<?xml version=\"1.0\" encoding='gbk'?>", "gbk"},
+      {"<?xml version='1.0' encoding = \"gbk\" ?>", "gbk"},
+      {"<?xml version=\"1.0\" Encoding=\"GBK\"?>", "GBK"},
+      {"<?xml version=\"1.0\"\r\n      encoding='GB2312'?>", "GB2312"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("decl.xml", c.Declaration + body);
+    auto d = NewXMLDocument(true, true);
+    d->LoadFromFile(Path("decl.xml"));
+    EXPECT_EQ(d->GetEncoding(), c.Encoding) << c.Declaration;
+    EXPECT_EQ(Dump(d->GetDocumentElement()), "r(a=\"中文\"){\\r\\n}[c{中文}]") << c.Declaration;
+    d->SaveToFile(Path("decl-out.xml"));
+    // The declaration is written in its one form; every byte after it comes back.
+    EXPECT_EQ(ReadFile("decl-out.xml"), "<?xml version=\"1.0\" encoding=\"" + c.Encoding + "\"?>" + body)
+        << c.Declaration;
   }
 }
 

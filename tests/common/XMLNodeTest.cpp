@@ -284,6 +284,52 @@ TEST_F(XMLNodeT, LoadIntoANodeThatHasAParent) {
   EXPECT_EQ(Dump(p), "p{ptext}[z{t2}[k,m]]");
 }
 
+TEST_F(XMLNodeT, ParsedLeavesCostOneObjectEach) {
+  long start = TInterfacedBase::LiveCount();
+  auto d = NewXMLDocument(true, true);
+  d->LoadXML("<r a=\"1\"><x b=\"2\" c=\"3\"/><y>t</y><!--m--></r>");
+  EXPECT_EQ(TInterfacedBase::LiveCount() - start, 5);  // the document and four nodes
+  auto r = d->GetDocumentElement();
+  auto attrs = r->GetAttributes();
+  EXPECT_EQ(r->GetAttributes().get(), attrs.get());  // made once, then kept
+  auto a = attrs->GetItem(0);
+  EXPECT_EQ(attrs->GetNamedItem("A").get(), a.get());  // the same attribute object each time
+  a->SetRawText("9");
+  EXPECT_EQ(d->GetRawXML(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r a=\"9\">\r\n"
+                            "    <x b=\"2\" c=\"3\"/>\r\n    <y>t</y>\r\n    <!--m-->\r\n</r>\r\n");
+}
+
+TEST_F(XMLNodeT, PartsOfALoadOutliveItInAnyOrder) {
+  Ref<IXMLNode> c, g, copy, loaded;
+  Ref<IXMLNodeAttributes> attrs;
+  {
+    auto d = NewXMLDocument(true, true);
+    d->LoadXML("<r><c k=\"v\">text<g n=\"1\">gt</g></c><e/></r>");
+    auto r = d->GetDocumentElement();
+    c = r->GetChildNodes()->GetItem(0);
+    g = c->GetChildNodes()->GetItem(0);
+    attrs = g->GetAttributes();
+    copy = r->CloneNode(true);
+    loaded = r->GetChildNodes()->GetItem(1);
+    TMemoryStream in(std::string("<z q='w'>zt<y/></z>"));
+    loaded->LoadFromStream(&in);  // a node of one load filled by another
+    c->GetChildNodes()->Delete(0);
+  }
+  EXPECT_EQ(Dump(c), "c(k=\"v\"){text}");
+  EXPECT_EQ(Dump(g), "g(n=\"1\"){gt}");
+  EXPECT_EQ(attrs->GetXML(), "n=\"1\"");
+  g = nullptr;
+  EXPECT_EQ(attrs->GetItem(0)->GetRawText(), "1");  // the collection outlives its node
+  EXPECT_EQ(Dump(copy), "r[c(k=\"v\"){text}[g(n=\"1\"){gt}],e]");
+  EXPECT_EQ(Dump(loaded), "z(q=\"w\"){zt}[y]");
+  c = nullptr;
+  TMemoryStream again(std::string("<u v=\"1\">ut</u>"));
+  loaded->LoadFromStream(&again);
+  EXPECT_EQ(Dump(loaded), "u(v=\"1\"){ut}");
+  loaded->SetXML("<s t=\"2\">");
+  EXPECT_EQ(Dump(loaded), "s(t=\"2\"){ut}");
+}
+
 TEST_F(XMLNodeT, DeepTreesNeedNoRecursion) {
   const int depth = 200000;
   std::string xml;

@@ -157,8 +157,22 @@ TEST(XMLUtils, BooleanAndIntegerTexts) {
       {"2147483647", INT32_MAX},
       {"-2147483648", INT32_MIN},
       {"abc", 0},
+      // Beyond the signed range: unsigned texts keep their 32 bits, as colours are written.
+      {"4278190104", -16777192},
+      {"$FF000018", -16777192},
+      {"0004278190104", -16777192},
+      {"+4278190104", -16777192},
+      {"2147483648", INT32_MIN},
+      {"4294967295", -1},
+      {"0xFFFFFFFF", -1},
+      {"4294967295 and more", -1},
+      {"-$FF", -255},
   };
   for (const auto& [s, v] : ints) EXPECT_EQ(XMLStrToInt(s), v) << s;
+  // Values that do not fit even so are an error, never a part of their digits.
+  for (const char* s : {"4294967296", "42781901040", "-2147483649", "-4278190104", "$100000000",
+                        "0x1FFFFFFFF", "99999999999999999999999", "4294967296x"})
+    EXPECT_EQ(XMLErrorOf([&] { XMLStrToInt(s); }), std::string("'") + s + "' is not a valid integer value");
 }
 
 TEST(XMLUtils, FloatTexts) {
