@@ -34,7 +34,9 @@ QWidget* OwnerWindow(const QWidget* Self) {
 // A change of size, style, palette or state draws them anew.
 class TCachedProgressBar : public QProgressBar {
  public:
-  using QProgressBar::QProgressBar;
+  explicit TCachedProgressBar(QWidget* Parent) : QProgressBar(Parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -53,7 +55,10 @@ class TCachedProgressBar : public QProgressBar {
       p.Value = value();
       p.Pixmap = QPixmap(size() * ratio);
       p.Pixmap.setDevicePixelRatio(ratio);
-      p.Pixmap.fill(Qt::transparent);
+      // Over the panel's own solid colour, so the bar covers its place and a tick paints
+      // nothing beneath it.
+      const QWidget* under = parentWidget();
+      p.Pixmap.fill(under ? under->palette().color(under->backgroundRole()) : Qt::transparent);
       QPainter painter(&p.Pixmap);
       QStyleOptionProgressBar option;
       initStyleOption(&option);
