@@ -82,16 +82,16 @@ void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSche
   for (int32_t q = First; q < First + Count; ++q) {
     Ref<IOrmixRecord> record = Records->GetRecord(q);
     for (const auto& [name, asString] : texts) {
-      std::string text;
-      if (asString) {
-        text = record->GetAsString(name);
-      } else {
-        Variant v = record->GetAsVariant(name);
-        if (v.Type() != TVarType::String) continue;
-        text = v.AsString();
+      // A string field's value of another type counts as its text; a null has none.
+      const Variant v = record->GetAsVariant(name);
+      std::string converted;
+      const std::string* text = v.StringValue();
+      if (!text) {
+        if (!asString || v.IsEmptyOrNull()) continue;
+        text = &(converted = v.AsString());
       }
-      if (text.size() > BiffMaxTextLength) {  // only then can it exceed the cell
-        size_t len = Utf16Length(text);
+      if (text->size() > BiffMaxTextLength) {  // only then can it exceed the cell
+        size_t len = Utf16Length(*text);
         if (len > BiffMaxTextLength) TextTooLong(TableName, name, q, len);
       }
     }
@@ -134,28 +134,36 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
           const std::string& name = fields[size_t(r)].Name;
           if (q == First) sheet->SetText(int(r), 0, name);
           const uint8_t code = fields[size_t(r)].Code;
-          // The variant path sees a null as a null variant; the typed getters need the test.
-          if ((code == oftString || code == oftBoolean || code == oftFloat) && record->IsNull(name)) continue;
+          // The typed fields: one look-up of the value, which a null leaves without a cell;
+          // a value of another type goes through the record's own conversion.
+          Variant v;
+          if (code == oftString || code == oftBoolean || code == oftFloat) {
+            v = record->GetAsVariant(name);
+            if (v.IsEmptyOrNull()) continue;
+          }
           switch (code) {
             case oftString: {
-              std::string text = record->GetAsString(name);
-              if (text.size() > BiffMaxTextLength && Utf16Length(text) > BiffMaxTextLength) {
+              std::string converted;
+              const std::string* text = v.StringValue();
+              if (!text) text = &(converted = v.AsString());
+              if (text->size() > BiffMaxTextLength && Utf16Length(*text) > BiffMaxTextLength) {
                 writeFile = false;
-                TextTooLong(TableName, name, q, Utf16Length(text));
+                TextTooLong(TableName, name, q, Utf16Length(*text));
               }
-              sheet->SetText(int(r), row, text);
+              sheet->SetText(int(r), row, *text);
               break;
             }
             case oftBoolean:
-              sheet->SetBoolean(int(r), row, record->GetAsBoolean(name));
+              sheet->SetBoolean(int(r), row,
+                                v.Type() == TVarType::Boolean ? v.AsBoolean() : record->GetAsBoolean(name));
               break;
             case oftFloat:
-              sheet->SetNumber(int(r), row, record->GetAsFloat(name));
+              sheet->SetNumber(int(r), row, v.Type() == TVarType::Double ? v.AsDouble() : record->GetAsFloat(name));
               break;
             default: {
               size_t tooLong = 0;
               try {
-                Variant v = record->GetAsVariant(name);
+                v = record->GetAsVariant(name);
                 switch (v.Type()) {
                   case TVarType::Int64:
                     // A number cell is a double: an integer it cannot hold exactly goes as
@@ -175,7 +183,7 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
                     sheet->SetBoolean(int(r), row, v.AsBoolean());
                     break;
                   case TVarType::String: {
-                    const std::string& text = v.AsString();
+                    const std::string& text = *v.StringValue();
                     if (text.size() > BiffMaxTextLength && Utf16Length(text) > BiffMaxTextLength)
                       tooLong = Utf16Length(text);
                     else

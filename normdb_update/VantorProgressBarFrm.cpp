@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QProgressBar>
+#include <QStyleOptionProgressBar>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +27,77 @@ QWidget* OwnerWindow(const QWidget* Self) {
   }
   return nullptr;
 }
+
+// The bar repaints on every timer tick, showing one of a few positions again and again.
+// Each position is drawn by the style once into a pixmap, and a tick only copies that
+// pixmap: no style drawing (gradients, paths, cache keys) and so no heap work per tick.
+// A change of size, style, palette or state draws them anew.
+class TCachedProgressBar : public QProgressBar {
+ public:
+  explicit TCachedProgressBar(QWidget* Parent) : QProgressBar(Parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    const qreal ratio = devicePixelRatioF();
+    if (FSize != size() || FRatio != ratio) {
+      Forget();
+      FSize = size();
+      FRatio = ratio;
+    }
+    QPixmap* shown = nullptr;
+    for (TPosition& p : FPositions)
+      if (!p.Pixmap.isNull() && p.Value == value()) shown = &p.Pixmap;
+    if (!shown) {
+      TPosition& p = FPositions[FNext];
+      FNext = (FNext + 1) % kPositions;
+      p.Value = value();
+      p.Pixmap = QPixmap(size() * ratio);
+      p.Pixmap.setDevicePixelRatio(ratio);
+      // Over the panel's own solid colour, so the bar covers its place and a tick paints
+      // nothing beneath it.
+      const QWidget* under = parentWidget();
+      p.Pixmap.fill(under ? under->palette().color(under->backgroundRole()) : Qt::transparent);
+      QPainter painter(&p.Pixmap);
+      QStyleOptionProgressBar option;
+      initStyleOption(&option);
+      style()->drawControl(QStyle::CE_ProgressBar, &option, &painter, this);
+      shown = &p.Pixmap;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, *shown);
+  }
+  void changeEvent(QEvent* Event) override {
+    switch (Event->type()) {
+      case QEvent::StyleChange:
+      case QEvent::PaletteChange:
+      case QEvent::FontChange:
+      case QEvent::EnabledChange:
+      case QEvent::ActivationChange:
+        Forget();
+        break;
+      default:
+        break;
+    }
+    QProgressBar::changeEvent(Event);
+  }
+
+ private:
+  static constexpr int kPositions = 12;  // the ten steps and room to spare
+  struct TPosition {
+    int Value = 0;
+    QPixmap Pixmap;
+  };
+  void Forget() {
+    for (TPosition& p : FPositions) p.Pixmap = QPixmap();
+    FNext = 0;
+  }
+  TPosition FPositions[kPositions];
+  int FNext = 0;
+  QSize FSize;
+  qreal FRatio = 0;
+};
 
 QFrame* NewPanel(QWidget* Parent, const char* Name, QPalette::ColorGroup Group, QPalette::ColorRole Role) {
   auto* p = new QFrame(Parent);
@@ -57,7 +132,7 @@ TVantorProgressBarForm::TVantorProgressBarForm(QWidget* Owner)
   Label2 = new QLabel("...", Panel2);
   Label2->setObjectName("Label2");
   Label2->move(134, 6);
-  pbProcess = new QProgressBar(Panel3);
+  pbProcess = new TCachedProgressBar(Panel3);
   pbProcess->setObjectName("pbProcess");
   pbProcess->setRange(0, 100);
   pbProcess->setValue(0);

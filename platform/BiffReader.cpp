@@ -112,12 +112,11 @@ class TContinuedReader {
     uint8_t flags = U8();
     uint16_t runs = (flags & 0x08) ? U16() : 0;
     uint32_t ext = (flags & 0x04) ? U32() : 0;
-    std::u16string u;
-    u.reserve(cch);
-    Chars(cch, (flags & 0x01) != 0, u);
+    FText.clear();
+    Chars(cch, (flags & 0x01) != 0, FText);
     Skip(size_t(runs) * 4);
     Skip(ext);
-    return Utf16ToUtf8(u);
+    return Utf16ToUtf8(FText);
   }
 
  private:
@@ -127,6 +126,7 @@ class TContinuedReader {
   }
   std::vector<std::string_view> FFrags;
   size_t FFrag = 0, FPos = 0;
+  std::u16string FText;  // reused by every string read
 };
 
 // A record with the CONTINUE records that follow it.

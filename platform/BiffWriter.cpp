@@ -34,6 +34,20 @@ class TStream {
     U32(uint32_t(b));
     U32(uint32_t(b >> 32));
   }
+  // UTF-16 characters, one byte each when Compressed (all below 0x100), else two.
+  void Chars(const char16_t* Text, size_t Count, bool Compressed) {
+    const size_t at = Bytes.size();
+    Bytes.resize(at + Count * (Compressed ? 1 : 2));
+    char* out = Bytes.data() + at;
+    for (size_t k = 0; k < Count; ++k) {
+      if (Compressed) {
+        out[k] = char(Text[k]);
+      } else {
+        out[2 * k] = char(Text[k] & 0xFF);
+        out[2 * k + 1] = char(Text[k] >> 8);
+      }
+    }
+  }
   // A cell record (LABELSST, NUMBER, BOOLERR) in one append.
   void Cell(uint16_t Type, uint16_t Row, uint16_t Col, const void* Data, uint16_t Size) {
     char b[4 + 6 + 8];
@@ -138,8 +152,9 @@ void SharedStrings(TStream& s, const std::vector<const std::string*>& Strings, u
     s.EndRecord(rec);
     rec = s.BeginRecord(0x003C);  // CONTINUE
   };
+  std::u16string u;  // reused: one buffer for every string
   for (uint32_t i = 0; i < n; ++i) {
-    std::u16string u = Utf8ToUtf16(*Strings[i]);
+    Utf8ToUtf16(*Strings[i], u);
     bool compressed = FitsLatin1(u);
     size_t unit = compressed ? 1 : 2;
     // The string header and its first character (both halves of a surrogate pair) stay
@@ -161,8 +176,7 @@ void SharedStrings(TStream& s, const std::vector<const std::string*>& Strings, u
         s.U8(compressed ? 0 : 1);  // a continued string restates its encoding
         continue;
       }
-      for (size_t k = 0; k < take; ++k)
-        compressed ? s.U8(uint8_t(u[pos + k])) : s.U16(uint16_t(u[pos + k]));
+      s.Chars(u.data() + pos, take, compressed);
       pos += take;
     }
   }
@@ -182,28 +196,29 @@ bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.
 
 }  // namespace
 
-void TBiffSheet::Clear() { FRows.clear(); }
+void TBiffSheet::Clear() { FCells.clear(); }
 
 void TBiffSheet::Put(int Col, int Row, TKind Kind, uint32_t Text, double Number) {
   if (Col < 0 || Col >= BiffMaxColumns || Row < 0 || Row >= BiffMaxRows)
     throw EBiffError(Format("Cell (column %d, row %d) lies outside a worksheet (%d columns, %d rows)", Col, Row,
                             BiffMaxColumns, BiffMaxRows));
-  if (size_t(Row) >= FRows.size()) FRows.resize(size_t(Row) + 1);
-  std::vector<TCell>& row = FRows[size_t(Row)];
-  TCell cell{uint16_t(Col), Kind, Text, Number};
-  if (row.empty() || row.back().Col < Col) {
-    row.push_back(cell);
+  const TCell cell{uint16_t(Row), uint16_t(Col), Kind, Text, Number};
+  auto before = [](const TCell& a, const TCell& b) { return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col; };
+  // Cells mostly come in order: those go on the end.
+  if (FCells.empty() || before(FCells.back(), cell)) {
+    FCells.push_back(cell);
     return;
   }
-  auto it = std::lower_bound(row.begin(), row.end(), Col, [](const TCell& c, int v) { return c.Col < v; });
-  if (it != row.end() && it->Col == Col)
+  auto it = std::lower_bound(FCells.begin(), FCells.end(), cell, before);
+  if (it != FCells.end() && it->Row == cell.Row && it->Col == cell.Col)
     *it = cell;
   else
-    row.insert(it, cell);
+    FCells.insert(it, cell);
 }
 
 void TBiffSheet::SetText(int Col, int Row, const std::string& Utf8) {
-  size_t len = Utf16Length(Utf8);
+  // A text takes no more UTF-16 code units than it has UTF-8 bytes.
+  size_t len = Utf8.size() > BiffMaxTextLength ? Utf16Length(Utf8) : 0;
   if (len > BiffMaxTextLength)
     throw EBiffError(Format("Text of %d characters at column %d, row %d exceeds the %d characters a cell holds",
                             int(len), Col, Row, int(BiffMaxTextLength)));
@@ -245,8 +260,7 @@ std::string TBiffWorkbook::BuildStream() const {
 
   uint32_t refs = 0;
   for (const TBiffSheet* sh : sheets)
-    for (const auto& row : sh->FRows)
-      for (const auto& c : row) refs += c.Kind == TBiffSheet::TKind::Text;
+    for (const auto& c : sh->FCells) refs += c.Kind == TBiffSheet::TKind::Text;
 
   TStream s;
   Bof(s, 0x0005);
@@ -297,18 +311,14 @@ std::string TBiffWorkbook::BuildStream() const {
     Bof(s, 0x0010);
     uint32_t firstRow = 0, lastRow = 0;
     uint16_t firstCol = 0, lastCol = 0;
-    bool any = false;
-    for (size_t r = 0; r < sh->FRows.size(); ++r) {
-      const auto& row = sh->FRows[r];
-      if (row.empty()) continue;
-      if (!any) {
-        firstRow = uint32_t(r);
-        firstCol = row.front().Col;
+    if (!sh->FCells.empty()) {
+      firstRow = sh->FCells.front().Row;
+      lastRow = uint32_t(sh->FCells.back().Row) + 1;
+      firstCol = BiffMaxColumns;
+      for (const auto& c : sh->FCells) {
+        firstCol = std::min(firstCol, c.Col);
+        lastCol = std::max<uint16_t>(lastCol, uint16_t(c.Col + 1));
       }
-      any = true;
-      lastRow = uint32_t(r) + 1;
-      firstCol = std::min(firstCol, row.front().Col);
-      lastCol = std::max<uint16_t>(lastCol, uint16_t(row.back().Col + 1));
     }
     {
       size_t r = s.BeginRecord(0x0200);  // DIMENSIONS
@@ -319,29 +329,28 @@ std::string TBiffWorkbook::BuildStream() const {
       s.U16(0);
       s.EndRecord(r);
     }
-    s.Bytes.reserve(s.Bytes.size() + refs * 14);
-    for (size_t r = 0; r < sh->FRows.size(); ++r) {
-      for (const auto& c : sh->FRows[r]) {
-        switch (c.Kind) {
-          case TBiffSheet::TKind::Text: {  // LABELSST
-            const uint8_t v[4] = {uint8_t(c.Text & 0xFF), uint8_t((c.Text >> 8) & 0xFF),
-                                  uint8_t((c.Text >> 16) & 0xFF), uint8_t(c.Text >> 24)};
-            s.Cell(0x00FD, uint16_t(r), c.Col, v, 4);
-            break;
-          }
-          case TBiffSheet::TKind::Number: {  // NUMBER (IEEE double, little-endian)
-            uint64_t b;
-            std::memcpy(&b, &c.Number, 8);
-            uint8_t v[8];
-            for (int i = 0; i < 8; ++i) v[i] = uint8_t((b >> (8 * i)) & 0xFF);
-            s.Cell(0x0203, uint16_t(r), c.Col, v, 8);
-            break;
-          }
-          case TBiffSheet::TKind::Boolean: {  // BOOLERR
-            const uint8_t v[2] = {uint8_t(c.Number != 0 ? 1 : 0), 0};
-            s.Cell(0x0205, uint16_t(r), c.Col, v, 2);
-            break;
-          }
+    s.Bytes.reserve(s.Bytes.size() + sh->FCells.size() * 18);  // a NUMBER record is the longest
+    for (const auto& c : sh->FCells) {
+      const uint16_t r = c.Row;
+      switch (c.Kind) {
+        case TBiffSheet::TKind::Text: {  // LABELSST
+          const uint8_t v[4] = {uint8_t(c.Text & 0xFF), uint8_t((c.Text >> 8) & 0xFF),
+                                uint8_t((c.Text >> 16) & 0xFF), uint8_t(c.Text >> 24)};
+          s.Cell(0x00FD, r, c.Col, v, 4);
+          break;
+        }
+        case TBiffSheet::TKind::Number: {  // NUMBER (IEEE double, little-endian)
+          uint64_t b;
+          std::memcpy(&b, &c.Number, 8);
+          uint8_t v[8];
+          for (int i = 0; i < 8; ++i) v[i] = uint8_t((b >> (8 * i)) & 0xFF);
+          s.Cell(0x0203, r, c.Col, v, 8);
+          break;
+        }
+        case TBiffSheet::TKind::Boolean: {  // BOOLERR
+          const uint8_t v[2] = {uint8_t(c.Number != 0 ? 1 : 0), 0};
+          s.Cell(0x0205, r, c.Col, v, 2);
+          break;
         }
       }
     }

@@ -41,6 +41,7 @@ class MIREL_EXPORT TBiffSheet {
   friend class TBiffWorkbook;
   enum class TKind : uint8_t { Text, Number, Boolean };
   struct TCell {
+    uint16_t Row;
     uint16_t Col;
     TKind Kind;
     uint32_t Text;  // index into the workbook's shared strings
@@ -51,7 +52,7 @@ class MIREL_EXPORT TBiffSheet {
 
   TBiffWorkbook* FOwner;
   std::string FName;
-  std::vector<std::vector<TCell>> FRows;
+  std::vector<TCell> FCells;  // by row, then column
 };
 
 // The workbook: created with one empty sheet "Sheet1", like a new spreadsheet.

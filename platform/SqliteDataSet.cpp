@@ -13,6 +13,7 @@ void TSqliteDataSet::Open() {
   if (FActive) return;
   TSqliteStmt s = FConn->Prepare(FSql);
   FFields.clear();
+  FInsertSql.clear();
   for (int i = 0; i < s.ColumnCount(); ++i) FFields.push_back(s.ColumnName(i));
   FRows.clear();
   while (s.Step()) {
@@ -54,16 +55,20 @@ void TSqliteDataSet::Post() {
   if (!FEditing) throw EDatabaseError("Dataset not in insert mode");
   if (FTable.empty()) throw EDatabaseError("The dataset reads no single table and cannot take rows: " + FSql);
   if (!FConn->Connected()) throw EDatabaseError("The dataset's connection is closed: " + FSql);
-  std::string cols, params;
-  for (size_t i = 0; i < FFields.size(); ++i) {
-    if (!FSet[i]) continue;
-    cols += (cols.empty() ? "" : ",") + QuoteIdent(FFields[i]);
-    params += params.empty() ? "?" : ",?";
+  // Records that set the same fields share one statement text, made once.
+  if (FInsertSql.empty() || FInsertSet != FSet) {
+    std::string cols, params;
+    for (size_t i = 0; i < FFields.size(); ++i) {
+      if (!FSet[i]) continue;
+      cols += (cols.empty() ? "" : ",") + QuoteIdent(FFields[i]);
+      params += params.empty() ? "?" : ",?";
+    }
+    FInsertSql = cols.empty() ? "INSERT INTO " + QuoteIdent(FTable) + " DEFAULT VALUES"
+                              : "INSERT INTO " + QuoteIdent(FTable) + " (" + cols + ") VALUES (" + params + ")";
+    FInsertSet = FSet;
   }
-  std::string sql = cols.empty() ? "INSERT INTO " + QuoteIdent(FTable) + " DEFAULT VALUES"
-                                 : "INSERT INTO " + QuoteIdent(FTable) + " (" + cols + ") VALUES (" + params + ")";
   FConn->BeginBatch();
-  TSqliteStmt& s = FConn->Cached(sql);
+  TSqliteStmt& s = FConn->Cached(FInsertSql);
   int p = 0;
   for (size_t i = 0; i < FFields.size(); ++i)
     if (FSet[i]) s.Bind(++p, FNew[i]);

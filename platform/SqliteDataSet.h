@@ -52,4 +52,6 @@ class MIREL_EXPORT TSqliteDataSet {
   bool FEditing = false;
   std::vector<Variant> FNew;
   std::vector<bool> FSet;
+  std::vector<bool> FInsertSet;  // the fields FInsertSql sets
+  std::string FInsertSql;
 };

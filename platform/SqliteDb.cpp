@@ -137,7 +137,7 @@ void TSqliteStmt::Bind(int Index, const Variant& Value) {
       BindInt64(Index, Value.AsBoolean() ? 1 : 0);
       break;
     case TVarType::String:
-      BindText(Index, Value.AsString());
+      BindText(Index, *Value.StringValue());
       break;
   }
 }
@@ -277,7 +277,8 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   if (!std::filesystem::is_regular_file(p.DataSource, ec))
     throw EDatabaseError(Format("Database file \"%s\" does not exist", p.DataSource));
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(p.DataSource.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+  // A connection serves one thread: SQLite need not lock it at every call.
+  int rc = sqlite3_open_v2(p.DataSource.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> guard(db, &sqlite3_close_v2);
   if (rc != SQLITE_OK) RaiseSqliteError(db, rc, p.DataSource);
   sqlite3_busy_timeout(db, 0);

@@ -37,6 +37,12 @@ char32_t Next(const std::string& s, size_t& i) {
 
 std::u16string Utf8ToUtf16(const std::string& Text) {
   std::u16string r;
+  Utf8ToUtf16(Text, r);
+  return r;
+}
+
+void Utf8ToUtf16(const std::string& Text, std::u16string& r) {
+  r.clear();
   r.reserve(Text.size());
   for (size_t i = 0; i < Text.size();) {
     char32_t cp = Next(Text, i);
@@ -48,7 +54,6 @@ std::u16string Utf8ToUtf16(const std::string& Text) {
       r.push_back(char16_t(cp));
     }
   }
-  return r;
 }
 
 std::string Utf16ToUtf8(const std::u16string& Text) {

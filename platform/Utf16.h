@@ -9,6 +9,8 @@
 
 // The UTF-16 code units of a UTF-8 text.
 MIREL_EXPORT std::u16string Utf8ToUtf16(const std::string& Text);
+// The same into Out, whose storage is reused.
+MIREL_EXPORT void Utf8ToUtf16(const std::string& Text, std::u16string& Out);
 // The UTF-8 text of UTF-16 code units.
 MIREL_EXPORT std::string Utf16ToUtf8(const std::u16string& Text);
 // How many UTF-16 code units the UTF-8 text takes (the length a workbook cell counts).

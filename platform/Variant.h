@@ -38,6 +38,8 @@ class MIREL_EXPORT Variant {
   double AsDouble() const;
   bool AsBoolean() const;
   std::string AsString() const;
+  // The text of a string value without a copy; nullptr for any other type.
+  const std::string* StringValue() const { return std::get_if<std::string>(&FValue); }
 
   bool operator==(const Variant& o) const;
 
