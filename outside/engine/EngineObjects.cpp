@@ -108,6 +108,12 @@ Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
 }
 
 int TEngineSchema::IndexOf(const std::string& Name) {
+  // A short list is searched in order: cheaper than hashing the name.
+  if (FFields.size() <= 16) {
+    for (size_t i = 0; i < FFields.size(); ++i)
+      if (SameTextAscii(FFields[i]->Name(), Name)) return int(i);
+    return -1;
+  }
   if (FIndexDirty) {
     FIndex.clear();
     for (size_t i = 0; i < FFields.size(); ++i) FIndex.emplace(FFields[i]->Name(), int(i));
@@ -137,12 +143,35 @@ int Storage(uint8_t DataType) {
 
 }  // namespace
 
+bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
+  if (Layout.size() != FFields.size()) return false;
+  for (size_t i = 0; i < Layout.size(); ++i) {
+    const TEngineFieldSchema& f = *FFields[i];
+    if (Layout[i].Kind != f.Kind() || Layout[i].DataType != f.FDataType || Layout[i].Calculated != f.IsCalculated() ||
+        !SameTextAscii(Layout[i].Name, f.Name()))
+      return false;
+  }
+  return true;
+}
+
 const std::vector<TAssignStep>& TEngineSchema::AssignSteps(TEngineSchema& Source) {
   for (auto& p : FAssignPlans)
     if (p.Source == &Source && p.SourceVersion == Source.Version() && p.TargetVersion == FVersion) return p.Steps;
+  // Tables of the same layout (every item model of a library has its own) share a plan.
+  for (auto& p : FAssignPlans)
+    if (p.Source && p.TargetVersion == FVersion && Source.SameLayout(p.SourceLayout)) {
+      p.Source = &Source;
+      p.SourceVersion = Source.Version();
+      return p.Steps;
+    }
   TAssignPlan& p = FAssignPlans[FNextAssignPlan];
   FNextAssignPlan = (FNextAssignPlan + 1) % FAssignPlans.size();
   p.Steps.clear();
+  p.SourceLayout.clear();
+  for (size_t j = 0; j < Source.Size(); ++j) {
+    TEngineFieldSchema& sf = Source.Field(j);
+    p.SourceLayout.push_back({sf.Name(), sf.Kind(), sf.GetDataType(), sf.IsCalculated()});
+  }
   for (size_t i = 0; i < FFields.size(); ++i) {
     TEngineFieldSchema& f = *FFields[i];
     if (f.IsCalculated()) continue;

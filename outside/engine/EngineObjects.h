@@ -112,11 +112,19 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
   struct TNoCaseEqual {
     bool operator()(const std::string& A, const std::string& B) const;
   };
+  // What an assignment plan depends on in its source schema.
+  struct TFieldLayout {
+    std::string Name;
+    uint8_t Kind, DataType;
+    bool Calculated;
+  };
   struct TAssignPlan {
-    const TEngineSchema* Source = nullptr;
+    const TEngineSchema* Source = nullptr;  // the schema last served; may be gone
     uint32_t SourceVersion = 0, TargetVersion = 0;
+    std::vector<TFieldLayout> SourceLayout;
     std::vector<TAssignStep> Steps;
   };
+  bool SameLayout(const std::vector<TFieldLayout>& Layout) const;
   std::vector<Ref<TEngineFieldSchema>> FFields;
   std::unordered_map<std::string, int, TNoCaseHash, TNoCaseEqual> FIndex;
   bool FIndexDirty = false;

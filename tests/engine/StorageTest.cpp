@@ -2,6 +2,7 @@
 // again after Clear, assignment between schemas, and the indexes behind identifiers and
 // "field = value" conditions, each checked against the plain behaviour it stands in for.
 #include <random>
+#include <tuple>
 #include <unordered_map>
 
 #include "EngineIndex.h"
@@ -182,6 +183,29 @@ TEST_F(StorageTest, AssignFollowsSchemaChanges) {
   EXPECT_NE(EngineError([&] { copy(); }), "");  // B now refers to itself
   src->GetSchema()->GetFieldSchemas()->Find("B")->SetFormula("'y'");
   EXPECT_EQ(copy()->GetAsString("B"), "y");
+  // Sources of one layout share what Assign works out; a source that differs only in a
+  // type, a formula or a letter of a name gets its own.
+  auto source = [&](uint8_t type, const std::string& name, const std::string& formula) {
+    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable("S" + std::to_string(m->GetDatabase(0)->GetTables()->GetCount()));
+    DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {name, ofkDataField, type, formula}});
+    if (formula.empty()) AddRow(t.get(), {{"ID", 9}, {name, "12"}});
+    else AddRow(t.get(), {{"ID", 9}});
+    return t;
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (auto [type, name, formula, want] :
+         {std::tuple<uint8_t, const char*, const char*, const char*>{oftString, "B", "", "'12'"},
+          {oftInteger, "B", "", "'12'"},
+          {oftInteger, "BB", "", "<null>"},
+          {oftInteger, "b", "", "'12'"},
+          {oftInteger, "B", "7", "'7'"}}) {
+      Ref<IOrmixTable> t = source(type, name, formula);
+      Ref<IOrmixRecord> c = dst->NewRecord();
+      c->Assign(t->GetRecord(0).get());
+      EXPECT_EQ(VariantText(c->GetAsVariant("B")), want) << name << " " << int(type) << " " << formula;
+      EXPECT_EQ(c->GetID(), 9);
+    }
+  }
   // A field added after records were made is stored all the same.
   Ref<IOrmixFieldSchema> extra = fs->Add(ofkDataField);
   extra->SetName("A");
