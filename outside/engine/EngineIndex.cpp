@@ -5,11 +5,11 @@
 
 // ---- identifiers ----
 
-void TIdIndex::Insert(int32_t ID, TEngineRecord* Record) {
-  if ((FCount + 1) * 2 > FSlots.size()) Grow();
+void TIdIndex::Insert(int32_t ID, uint32_t Position) {
+  if ((FCount + 1) * 4 > FSlots.size() * 3) Grow();
   size_t i = Home(ID);
   while (FSlots[i].ID != 0) i = (i + 1) & FMask;
-  FSlots[i] = {ID, Record};
+  FSlots[i] = {ID, Position};
   ++FCount;
 }
 
@@ -30,23 +30,23 @@ void TIdIndex::Erase(int32_t ID) {
       i = j;
     }
   }
-  FSlots[i] = {0, nullptr};
+  FSlots[i] = {0, 0};
   --FCount;
 }
 
 void TIdIndex::Clear() {
   if (FCount == 0) return;
-  for (auto& s : FSlots) s = {0, nullptr};
+  for (auto& s : FSlots) s = {0, 0};
   FCount = 0;
 }
 
 void TIdIndex::Grow() {
-  std::vector<TSlot> old(FSlots.empty() ? 16 : FSlots.size() * 2, TSlot{0, nullptr});
+  std::vector<TSlot> old(FSlots.empty() ? 16 : FSlots.size() * 2, TSlot{0, 0});
   old.swap(FSlots);
   FMask = FSlots.size() - 1;
   FCount = 0;
   for (const auto& s : old)
-    if (s.ID != 0) Insert(s.ID, s.Record);
+    if (s.ID != 0) Insert(s.ID, s.Position);
 }
 
 // ---- equality on numbers ----

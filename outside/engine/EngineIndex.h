@@ -1,6 +1,7 @@
 // The engine's two indexes, both open-addressing tables that keep their memory when
 // emptied, so that a table refilled again and again allocates nothing once warm:
-//  - TIdIndex: record identifier -> record, the key-field index of every table;
+//  - TIdIndex: record identifier -> position of the record, the key-field index of every
+//    table;
 //  - TEqualityIndex: for one stored field of a table, the positions of the records whose
 //    value equals a number, in table order; built on demand for "Field = value"
 //    conditions and filters and rebuilt when the table changes.
@@ -11,21 +12,20 @@
 #include <utility>
 #include <vector>
 
-class TEngineRecord;
-
 class TIdIndex {
  public:
-  // The record of identifier ID (never 0), nil when none.
-  TEngineRecord* Find(int32_t ID) const {
-    if (FCount == 0) return nullptr;
+  static constexpr uint32_t None = UINT32_MAX;
+  // The position of the record of identifier ID (never 0), None when none.
+  uint32_t Find(int32_t ID) const {
+    if (FCount == 0) return None;
     for (size_t i = Home(ID);; i = (i + 1) & FMask) {
-      if (FSlots[i].ID == ID) return FSlots[i].Record;
-      if (FSlots[i].ID == 0) return nullptr;
+      if (FSlots[i].ID == ID) return FSlots[i].Position;
+      if (FSlots[i].ID == 0) return None;
     }
   }
-  bool Contains(int32_t ID) const { return Find(ID) != nullptr; }
+  bool Contains(int32_t ID) const { return Find(ID) != None; }
   // Adds ID (not yet present, not 0).
-  void Insert(int32_t ID, TEngineRecord* Record);
+  void Insert(int32_t ID, uint32_t Position);
   void Erase(int32_t ID);
   void Clear();
   size_t Size() const { return FCount; }
@@ -33,11 +33,11 @@ class TIdIndex {
  private:
   struct TSlot {
     int32_t ID;  // 0: empty
-    TEngineRecord* Record;
+    uint32_t Position;
   };
   size_t Home(int32_t ID) const { return size_t((uint32_t(ID) * 0x9E3779B97F4A7C15ull) >> 32) & FMask; }
   void Grow();
-  std::vector<TSlot> FSlots;
+  std::vector<TSlot> FSlots;  // 8 bytes a slot, filled up to three quarters
   size_t FMask = 0;
   size_t FCount = 0;
 };

@@ -207,7 +207,7 @@ Ref<IOrmixFieldSchema> TEngineSchema::GetItem(int32_t Index) {
 
 Ref<TEngineRecord> TEngineRecord::Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema) {
   const uint32_t cells = uint32_t(Schema->Size());
-  void* p = ::operator new(sizeof(TEngineRecord) + cells * sizeof(TEngineValue));
+  void* p = ArenaAlloc(sizeof(TEngineRecord) + cells * sizeof(TEngineValue));
   return new (p) TEngineRecord(Table, Schema, cells);
 }
 
@@ -282,7 +282,10 @@ void TEngineRecord::SetValue(size_t i, const Variant& Value) {
     return;
   }
   if (f.IsCalculated()) throw EOrmixException(Format("Field \"%s\" is calculated", f.Name()), oecField);
-  TEngineValue v = TEngineValue::FromVariant(CoerceToDataType(Value, f.GetDataType(), f.Name()));
+  // A text into a text field needs no conversion (and no copy of the text on the way).
+  TEngineValue v = Value.Type() == TVarType::String && Storage(f.GetDataType()) == Storage(oftString)
+                       ? TEngineValue::FromVariant(Value)
+                       : TEngineValue::FromVariant(CoerceToDataType(Value, f.GetDataType(), f.Name()));
   Cell(i) = v;
   Changed();
 }
@@ -419,7 +422,7 @@ void TEngineTable::Append(TEngineRecord* Record) {
     throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
   }
   Record->FID = id;
-  FIndex.Insert(id, Record);
+  FIndex.Insert(id, uint32_t(FRecords.size()));
   FRecords.emplace_back(Record);
   Changed();
   if (id >= FNextID && id < INT32_MAX) FNextID = id + 1;
@@ -433,8 +436,9 @@ void TEngineTable::ChangeID(TEngineRecord* Record, int32_t NewID) {
   if (NewID == 0) throw EOrmixException("A record in a table needs an identifier", oecRecord);
   if (FIndex.Contains(NewID))
     throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, NewID), oecRecord);
+  const uint32_t position = FIndex.Find(Record->FID);
   FIndex.Erase(Record->FID);
-  FIndex.Insert(NewID, Record);
+  FIndex.Insert(NewID, position);
   Record->FID = NewID;
   Changed();
   if (NewID >= FNextID && NewID < INT32_MAX) FNextID = NewID + 1;
@@ -461,7 +465,10 @@ void TEngineTable::Clear() {
   Changed();
 }
 
-TEngineRecord* TEngineTable::FindRecord(int32_t ID) { return ID == 0 ? nullptr : FIndex.Find(ID); }
+TEngineRecord* TEngineTable::FindRecord(int32_t ID) {
+  const uint32_t i = ID == 0 ? TIdIndex::None : FIndex.Find(ID);
+  return i == TIdIndex::None ? nullptr : FRecords[i].get();
+}
 
 const TEqualityIndex* TEngineTable::EqualityIndex(size_t Field) {
   TFieldIndex* e = nullptr;

@@ -1,5 +1,7 @@
 #include "EngineValue.h"
 
+#include "EngineArena.h"
+
 #include <cstdlib>
 #include <functional>
 #include <mutex>
@@ -46,7 +48,7 @@ class TTextPool {
       }
     }
     T->~TSharedText();
-    std::free(T);
+    ArenaFree(T);
   }
 
   size_t Count() {
@@ -56,8 +58,7 @@ class TTextPool {
 
  private:
   static TSharedText* Make(std::string_view S, uint64_t Hash) {
-    void* p = std::malloc(sizeof(TSharedText) + S.size());
-    if (!p) throw std::bad_alloc();
+    void* p = ArenaAlloc(sizeof(TSharedText) + S.size());
     auto* t = new (p) TSharedText{{1}, uint32_t(S.size()), Hash};
     std::memcpy(t->Data(), S.data(), S.size());
     return t;

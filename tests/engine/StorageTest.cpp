@@ -304,11 +304,11 @@ TEST_F(IndexedConditionTest, TextsAndBooleansAgreeWithVisitingEveryRow) {
 TEST(IdIndexTest, AgreesWithAMap) {
   std::mt19937 rng(7);
   TIdIndex index;
-  std::unordered_map<int32_t, TEngineRecord*> oracle;
+  std::unordered_map<int32_t, uint32_t> oracle;
   for (int step = 0; step < 200000; ++step) {
     const int32_t id = int32_t(rng() % 5000) + 1 - (step % 3 == 0 ? 2500 : 0);
     if (id == 0) continue;
-    auto* rec = reinterpret_cast<TEngineRecord*>(uintptr_t(step + 1) * 8);
+    const uint32_t rec = uint32_t(step);
     switch (rng() % 4) {
       case 0:
       case 1:
@@ -325,7 +325,7 @@ TEST(IdIndexTest, AgreesWithAMap) {
         break;
     }
     auto it = oracle.find(id);
-    ASSERT_EQ(index.Find(id), it == oracle.end() ? nullptr : it->second) << step;
+    ASSERT_EQ(index.Find(id), it == oracle.end() ? TIdIndex::None : it->second) << step;
     ASSERT_EQ(index.Size(), oracle.size());
     if (step % 50000 == 49999) {
       for (const auto& [k, v] : oracle) ASSERT_EQ(index.Find(k), v);
