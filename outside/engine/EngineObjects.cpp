@@ -207,7 +207,7 @@ Ref<IOrmixFieldSchema> TEngineSchema::GetItem(int32_t Index) {
 
 Ref<TEngineRecord> TEngineRecord::Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema) {
   const uint32_t cells = uint32_t(Schema->Size());
-  void* p = ArenaAlloc(sizeof(TEngineRecord) + cells * sizeof(TEngineValue));
+  void* p = ::operator new(sizeof(TEngineRecord) + cells * sizeof(TEngineValue));
   return new (p) TEngineRecord(Table, Schema, cells);
 }
 

@@ -11,7 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "EngineArena.h"
 #include "EngineExpr.h"
 #include "EngineIndex.h"
 #include "EngineValue.h"
@@ -142,7 +141,7 @@ class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
  public:
   // A new record of Table's (nil: of no table) with Schema's fields all null.
   static Ref<TEngineRecord> Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema);
-  static void operator delete(void* P) { ArenaFree(P); }
+  static void operator delete(void* P) { ::operator delete(P); }
   ~TEngineRecord() override;
   void Assign(IOrmixRecord* Source) override;
   int32_t GetID() override { return FID; }

@@ -1,115 +1,28 @@
 #include "EngineValue.h"
 
-#include "EngineArena.h"
-
-#include <cstdlib>
-#include <functional>
-#include <mutex>
 #include <new>
-#include <vector>
 
 namespace {
-
-// The pool of long texts: an open-addressing set of the live shared texts, so that equal
-// texts stored by different records, tables and models share one buffer. Guarded by one
-// mutex: texts are made and dropped from whatever thread uses the engine's objects.
-class TTextPool {
- public:
-  TSharedText* Intern(std::string_view S) {
-    const uint64_t h = std::hash<std::string_view>()(S);
-    std::lock_guard<std::mutex> lock(FMutex);
-    if (FSlots.empty()) FSlots.assign(1024, nullptr);
-    size_t i = h & (FSlots.size() - 1);
-    for (; FSlots[i]; i = (i + 1) & (FSlots.size() - 1)) {
-      TSharedText* t = FSlots[i];
-      if (t->Hash != h || t->View() != S) continue;
-      // A text whose last reference is being dropped is not revived: a new one takes its slot.
-      uint32_t refs = t->Refs.load(std::memory_order_relaxed);
-      while (refs != 0 && !t->Refs.compare_exchange_weak(refs, refs + 1, std::memory_order_relaxed)) {
-      }
-      if (refs != 0) return t;
-      return FSlots[i] = Make(S, h);
-    }
-    TSharedText* t = Make(S, h);
-    FSlots[i] = t;
-    if (++FCount * 2 > FSlots.size()) Rehash(FSlots.size() * 2);
-    return t;
-  }
-
-  void Remove(TSharedText* T) {
-    {
-      std::lock_guard<std::mutex> lock(FMutex);
-      const size_t mask = FSlots.size() - 1;
-      for (size_t i = T->Hash & mask; FSlots[i]; i = (i + 1) & mask) {
-        if (FSlots[i] != T) continue;
-        Erase(i);
-        if (--FCount * 8 < FSlots.size() && FSlots.size() > 1024) Rehash(FSlots.size() / 2);
-        break;
-      }
-    }
-    T->~TSharedText();
-    ArenaFree(T);
-  }
-
-  size_t Count() {
-    std::lock_guard<std::mutex> lock(FMutex);
-    return FCount;
-  }
-
- private:
-  static TSharedText* Make(std::string_view S, uint64_t Hash) {
-    void* p = ArenaAlloc(sizeof(TSharedText) + S.size());
-    auto* t = new (p) TSharedText{{1}, uint32_t(S.size()), Hash};
-    std::memcpy(t->Data(), S.data(), S.size());
-    return t;
-  }
-  // Backward-shift deletion keeps every probe run unbroken without tombstones.
-  void Erase(size_t i) {
-    const size_t mask = FSlots.size() - 1;
-    size_t j = i;
-    while (true) {
-      j = (j + 1) & mask;
-      if (!FSlots[j]) break;
-      const size_t home = FSlots[j]->Hash & mask;
-      // The entry at j may move to i when its home does not lie in (i, j].
-      if (((j - home) & mask) >= ((j - i) & mask)) {
-        FSlots[i] = FSlots[j];
-        i = j;
-      }
-    }
-    FSlots[i] = nullptr;
-  }
-  void Rehash(size_t Size) {
-    std::vector<TSharedText*> old(Size, nullptr);
-    old.swap(FSlots);
-    const size_t mask = FSlots.size() - 1;
-    for (TSharedText* t : old) {
-      if (!t) continue;
-      size_t i = t->Hash & mask;
-      while (FSlots[i]) i = (i + 1) & mask;
-      FSlots[i] = t;
-    }
-  }
-
-  std::mutex FMutex;
-  std::vector<TSharedText*> FSlots;
-  size_t FCount = 0;
-};
-
-TTextPool& Pool() {
-  static auto* pool = new TTextPool;  // texts may be dropped while the process ends
-  return *pool;
+std::atomic<size_t> LiveTexts{0};
 }
 
-}  // namespace
+size_t SharedTextCount() { return LiveTexts.load(); }
 
-TSharedText* TSharedText::Intern(std::string_view S) { return Pool().Intern(S); }
+TSharedText* TSharedText::Make(std::string_view S) {
+  LiveTexts.fetch_add(1, std::memory_order_relaxed);
+  void* p = ::operator new(sizeof(TSharedText) + S.size());
+  auto* t = new (p) TSharedText{{1}, uint32_t(S.size())};
+  std::memcpy(t->Data(), S.data(), S.size());
+  return t;
+}
 
 void TSharedText::Release() {
-  if (Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) Pool().Remove(this);
+  if (Refs.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+    LiveTexts.fetch_sub(1, std::memory_order_relaxed);
+    this->~TSharedText();
+    ::operator delete(this);
+  }
 }
-
-size_t SharedTextCount() { return Pool().Count(); }
 
 TEngineValue TEngineValue::FromVariant(const Variant& V) {
   TEngineValue c;
@@ -142,7 +55,7 @@ TEngineValue TEngineValue::FromVariant(const Variant& V) {
         c.FBytes[InlineMax] = char(s.size());
         c.FTag = Inline;
       } else {
-        c.Put(Shared, TSharedText::Intern(s));
+        c.Put(Shared, TSharedText::Make(s));
       }
       break;
     }

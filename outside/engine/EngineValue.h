@@ -1,7 +1,7 @@
 // The compact form in which records keep their stored values: one 16-byte cell per
 // field, no object per value. Numbers and Booleans sit in the cell; a text of up to 14
 // bytes too; a longer one lives in a counted text buffer that every copy of the value
-// shares, and equal long texts stored anywhere in the engine share one buffer.
+// shares (a record copied into another table shares its texts).
 #pragma once
 
 #include <atomic>
@@ -12,19 +12,17 @@
 
 #include "Variant.h"
 
-// An immutable, counted text; made and found only through the engine's text pool.
+// An immutable, counted text.
 struct TSharedText {
   std::atomic<uint32_t> Refs;
   uint32_t Size;
-  uint64_t Hash;
   char* Data() { return reinterpret_cast<char*>(this + 1); }
   std::string_view View() { return {Data(), Size}; }
 
-  // The pool's text equal to S, with one more reference (made when there is none).
-  static TSharedText* Intern(std::string_view S);
+  // A new text holding S, with one reference.
+  static TSharedText* Make(std::string_view S);
   void AddRef() { Refs.fetch_add(1, std::memory_order_relaxed); }
-  // Drops a reference; the last one takes the text out of the pool and frees it.
-  void Release();
+  void Release();  // the last reference frees the text
 };
 
 class TEngineValue {
@@ -95,5 +93,5 @@ class TEngineValue {
 };
 static_assert(sizeof(TEngineValue) == 16);
 
-// Live texts in the pool (for tests of the sharing).
+// Shared texts alive (for tests of the sharing).
 size_t SharedTextCount();

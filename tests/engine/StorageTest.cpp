@@ -60,16 +60,19 @@ TEST_F(StorageTest, LongTextsAreSharedAndFreed) {
     Ref<IOrmixTable> a = E->CreateTable(nullptr, 0, 0);
     DefineFields(a.get(), {{"ID", ofkKeyField, 0}, {"Name", ofkDataField, oftString}});
     for (int i = 0; i < 3; ++i) AddRow(a.get(), {{"Name", kLong}});
-    AddRow(a.get(), {{"Name", kFourteen}});
-    EXPECT_EQ(SharedTextCount(), before + 1);  // three records, one text
+    AddRow(a.get(), {{"Name", kFourteen}});  // kept in the cell
+    EXPECT_EQ(SharedTextCount(), before + 3);
+    // Copies share the texts of what they copy.
     Ref<IOrmixTable> b = E->CreateTable(nullptr, 0, 0);
     DefineFields(b.get(), {{"ID", ofkKeyField, 0}, {"Name", ofkDataField, 10}});
     b->CopyFrom(a.get());
+    EXPECT_EQ(SharedTextCount(), before + 3);
     AddRow(b.get(), {{"Name", kLong + "!"}});
-    EXPECT_EQ(SharedTextCount(), before + 2);
+    EXPECT_EQ(SharedTextCount(), before + 4);
     EXPECT_EQ(b->FindByID(2)->GetAsString("Name"), kLong);
     a = nullptr;
-    EXPECT_EQ(SharedTextCount(), before + 2);  // b still holds both
+    EXPECT_EQ(SharedTextCount(), before + 4);  // b still holds them
+    EXPECT_EQ(b->FindByID(3)->GetAsString("Name"), kLong);
     b->Clear();
   }
   EXPECT_EQ(SharedTextCount(), before);
