@@ -110,8 +110,13 @@ Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
 int TEngineSchema::IndexOf(const std::string& Name) {
   // A short list is searched in order: cheaper than hashing the name.
   if (FFields.size() <= 16) {
-    for (size_t i = 0; i < FFields.size(); ++i)
-      if (SameTextAscii(FFields[i]->Name(), Name)) return int(i);
+    const size_t n = Name.size();
+    const char first = char(n ? Name[0] | 0x20 : 0);
+    for (size_t i = 0; i < FFields.size(); ++i) {
+      const std::string& f = FFields[i]->Name();
+      // Length and first letter (either case) first: most names differ there.
+      if (f.size() == n && (n == 0 || char(f[0] | 0x20) == first) && SameTextAscii(f, Name)) return int(i);
+    }
     return -1;
   }
   if (FIndexDirty) {
