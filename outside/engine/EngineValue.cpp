@@ -1,5 +1,6 @@
 #include "EngineValue.h"
 
+#include <atomic>
 #include <new>
 
 namespace {
@@ -9,8 +10,8 @@ std::atomic<size_t> LiveTexts{0};
 size_t SharedTextCount() { return LiveTexts.load(); }
 
 TSharedText* TSharedText::Make(std::string_view S) {
-  LiveTexts.fetch_add(1, std::memory_order_relaxed);
   void* p = ::operator new(sizeof(TSharedText) + S.size());
+  LiveTexts.fetch_add(1, std::memory_order_relaxed);
   auto* t = new (p) TSharedText{{1}, uint32_t(S.size())};
   std::memcpy(t->Data(), S.data(), S.size());
   return t;
