@@ -10,6 +10,8 @@ namespace {
 
 using PNode = std::unique_ptr<TExprNode>;
 
+enum class TRowPlan : uint8_t { Scan, Key, Field };
+
 struct TFuncInfo {
   const char* Name;
   TExprFunc Func;
@@ -654,17 +656,34 @@ class TEvaluator {
     }
   }
 
-  // True when Cond compares the key field of T's rows with something that does not
-  // depend on those rows (a constant, or a name of an enclosing row); Value is then that
-  // value, evaluated in the enclosing rows.
-  bool KeyCondition(const TExprNode* Cond, TEngineTable& T, Variant& Value) {
-    if (!Cond || Cond->Kind != TExprKind::Binary || Cond->Op != TExprOp::Eq) return false;
+  // The table a table function names, looked up once per version of the model.
+  TEngineTable* FuncTable(const TExprNode* n) {
+    TEngineModel* m = Cx.Model;
+    if (!m) return nullptr;
+    if (n->CachedModel != m || n->CachedModelVersion != m->Version()) {
+      n->CachedModel = m;
+      n->CachedModelVersion = m->Version();
+      n->CachedTable = m->FindEngineTable(n->Name);
+      n->PlanSchema = nullptr;
+    }
+    return n->CachedTable;
+  }
+
+  // How the condition of a table function over T finds its rows (worked out once per
+  // version of T's schema): Key when it compares T's key field with something that does not
+  // depend on T's rows (a constant, or a name of an enclosing row), Field when it compares
+  // a stored field of T with such a thing, Scan otherwise. PlanOuter is the argument that
+  // holds the outside value, PlanField the field.
+  void PlanCondition(const TExprNode* n, const TExprNode* Cond, TEngineTable& T) {
     TEngineSchema& s = T.Schema();
-    int key = s.KeyIndex();
-    if (key < 0) return false;
-    auto isKey = [&](const TExprNode* a) {
-      return a->Kind == TExprKind::Name && (a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name())) &&
-             s.IndexOfUpper(a->UpperName) == key;
+    if (n->PlanSchema == &s && n->PlanVersion == s.Version()) return;
+    n->PlanSchema = &s;
+    n->PlanVersion = s.Version();
+    n->Plan = uint8_t(TRowPlan::Scan);
+    if (!Cond || Cond->Kind != TExprKind::Binary || Cond->Op != TExprOp::Eq) return;
+    auto fieldOfT = [&](const TExprNode* a) {
+      if (a->Kind != TExprKind::Name || !(a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name()))) return -1;
+      return s.IndexOfUpper(a->UpperName);
     };
     auto isOuter = [&](const TExprNode* b) {
       if (b->Kind == TExprKind::Const) return true;
@@ -672,19 +691,23 @@ class TEvaluator {
       if (b->Qualifier.empty()) return s.IndexOfUpper(b->UpperName) < 0;
       return !SameTextAscii(b->Qualifier, T.Name());
     };
-    for (int side = 0; side < 2; ++side) {
-      const TExprNode* a = Cond->Args[size_t(side)].get();
-      const TExprNode* b = Cond->Args[size_t(1 - side)].get();
-      if (isKey(a) && isOuter(b)) {
-        Value = Eval(b);
-        return true;
+    for (int pass = 0; pass < 2; ++pass) {  // the key field first, as the identifier index is best
+      for (int side = 0; side < 2; ++side) {
+        const int f = fieldOfT(Cond->Args[size_t(side)].get());
+        if (f < 0 || !isOuter(Cond->Args[size_t(1 - side)].get())) continue;
+        TEngineFieldSchema& field = s.Field(size_t(f));
+        const bool key = f == s.KeyIndex();
+        if (pass == 0 ? !key : (key || field.IsCalculated())) continue;
+        n->Plan = uint8_t(pass == 0 ? TRowPlan::Key : TRowPlan::Field);
+        n->PlanOuter = uint8_t(1 - side);
+        n->PlanField = uint32_t(f);
+        return;
       }
     }
-    return false;
   }
 
   Variant TableFunc(const TExprNode* n) {
-    TEngineTable* t = Cx.Model ? Cx.Model->FindEngineTable(n->Name) : nullptr;
+    TEngineTable* t = FuncTable(n);
     if (!t) Ex.Fail(n->Pos, Format("unknown table \"%s\"", n->Name));
     const TExprNode* value = n->Func == TExprFunc::Count ? nullptr : n->Args[0].get();
     const TExprNode* cond = nullptr;
@@ -694,14 +717,15 @@ class TEvaluator {
     double dsum = 0;
     bool real = false;
     Variant best;
-    // Visits one row; answers true when the function's value is settled (Lookup).
-    auto visit = [&](TEngineRecord& rec, Variant& found) {
+    // Visits one row (testing the condition unless the row is known to meet it); answers
+    // true when the function's value is settled (Lookup).
+    auto visit = [&](TEngineRecord& rec, Variant& found, bool test) {
       Cx.Scopes.push_back({t, &rec});
       struct TPop {
         TEvalContext& C;
         ~TPop() { C.Scopes.pop_back(); }
       } pop{Cx};
-      if (cond && !IsTruthy(Eval(cond))) return false;
+      if (test && cond && !IsTruthy(Eval(cond))) return false;
       if (n->Func == TExprFunc::Count) {
         ++count;
         return false;
@@ -726,9 +750,13 @@ class TEvaluator {
       return false;
     };
     Variant found = Variant::Null();
-    Variant id;
-    if (KeyCondition(cond, *t, id)) {
+    PlanCondition(n, cond, *t);
+    const TExprNode* outer = n->Plan == uint8_t(TRowPlan::Scan) ? nullptr : cond->Args[n->PlanOuter].get();
+    bool scan = true;
+    if (n->Plan == uint8_t(TRowPlan::Key)) {
       // "key field = value from outside": at most the one row of that identifier.
+      scan = false;
+      Variant id = Eval(outer);
       TEngineRecord* rec = nullptr;
       if (!id.IsEmptyOrNull()) {
         try {
@@ -736,11 +764,28 @@ class TEvaluator {
         } catch (const EOrmixException&) {
         }
       }
-      if (rec && visit(*rec, found)) return found;
-    } else {
-      for (size_t i = 0; i < t->Size(); ++i)
-        if (visit(t->Record(i), found)) return found;
+      if (rec && visit(*rec, found, true)) return found;
+    } else if (n->Plan == uint8_t(TRowPlan::Field) && t->Size() > 0) {
+      // "field = value from outside": the rows whose field equals it, in table order, as
+      // the equality index gives them; a value the index cannot answer for falls back to
+      // visiting every row. With no rows nothing is evaluated, as with visiting.
+      if (const TEqualityIndex* index = t->EqualityIndex(n->PlanField)) {
+        Variant v = Eval(outer);
+        double d = 0;
+        if (v.IsEmptyOrNull() || (!AsNumberOf(v, d) && v.Type() == TVarType::String)) {
+          scan = false;  // null equals nothing; a text that is no number equals no number
+        } else if (d == d) {
+          scan = false;
+          const uint32_t *first, *last;
+          index->Find(d, first, last);
+          for (; first != last; ++first)
+            if (visit(t->Record(*first), found, false)) return found;
+        }
+      }
     }
+    if (scan)
+      for (size_t i = 0; i < t->Size(); ++i)
+        if (visit(t->Record(i), found, true)) return found;
     switch (n->Func) {
       case TExprFunc::Count: return IntResult(count);
       case TExprFunc::Lookup: return Variant::Null();
@@ -782,6 +827,32 @@ void TExpression::Fail(int Pos, const std::string& Detail) const {
 
 Variant EvaluateExpression(const TExpression& Expr, TEvalContext& Context) {
   return TEvaluator(Expr, Context).Eval(Expr.Root());
+}
+
+bool SelectByIndex(const TExpression& Filter, TEngineTable& Table, std::vector<uint32_t>& Rows) {
+  Rows.clear();
+  const TExprNode* root = Filter.Root();
+  if (!root || root->Kind != TExprKind::Binary || root->Op != TExprOp::Eq) return false;
+  TEngineSchema& s = Table.Schema();
+  for (int side = 0; side < 2; ++side) {
+    const TExprNode* a = root->Args[size_t(side)].get();
+    const TExprNode* b = root->Args[size_t(1 - side)].get();
+    if (a->Kind != TExprKind::Name || b->Kind != TExprKind::Const) continue;
+    if (!a->Qualifier.empty() && !SameTextAscii(a->Qualifier, Table.Name())) continue;
+    const int f = s.IndexOfUpper(a->UpperName);
+    if (f < 0 || f == s.KeyIndex() || s.Field(size_t(f)).IsCalculated()) continue;
+    const TEqualityIndex* index = Table.EqualityIndex(size_t(f));
+    if (!index) return false;
+    const Variant& v = b->Value;
+    double d = 0;
+    if (v.IsEmptyOrNull() || (!AsNumberOf(v, d) && v.Type() == TVarType::String)) return true;  // selects none
+    if (d != d) return false;
+    const uint32_t *first, *last;
+    index->Find(d, first, last);
+    Rows.assign(first, last);
+    return true;
+  }
+  return false;
 }
 
 bool IsTruthy(const Variant& V) {

@@ -44,6 +44,17 @@ struct TExprNode {
   mutable const TEngineSchema* CachedSchema = nullptr;
   mutable uint32_t CachedVersion = 0;
   mutable int CachedIndex = -1;
+  // A table function's table as last looked up (model and its version), and how its
+  // condition finds rows there (for the table's schema and its version): by identifier,
+  // through an equality index on a field, or by visiting every row.
+  mutable const TEngineModel* CachedModel = nullptr;
+  mutable uint64_t CachedModelVersion = 0;
+  mutable TEngineTable* CachedTable = nullptr;
+  mutable const TEngineSchema* PlanSchema = nullptr;
+  mutable uint32_t PlanVersion = 0;
+  mutable uint8_t Plan = 0;      // TRowPlan
+  mutable uint8_t PlanOuter = 0;  // the condition's argument that holds the value sought
+  mutable uint32_t PlanField = 0;
 };
 
 class TExprLexer;
@@ -72,10 +83,37 @@ struct TEvalScope {
   TEngineRecord* Record;
 };
 
+// The scopes of an evaluation, innermost last; the first few live in the object itself,
+// so that evaluating a formula allocates nothing.
+class TScopeStack {
+ public:
+  size_t size() const { return FSize; }
+  const TEvalScope& operator[](size_t i) const { return i < Inline ? FInline[i] : FMore[i - Inline]; }
+  void push_back(const TEvalScope& S) {
+    if (FSize < Inline) FInline[FSize] = S;
+    else FMore.push_back(S);
+    ++FSize;
+  }
+  void pop_back() {
+    if (--FSize >= Inline) FMore.pop_back();
+  }
+  void assign(size_t Count, const TEvalScope& S) {
+    FSize = 0;
+    FMore.clear();
+    for (size_t i = 0; i < Count; ++i) push_back(S);
+  }
+
+ private:
+  static constexpr size_t Inline = 8;
+  TEvalScope FInline[Inline];
+  std::vector<TEvalScope> FMore;
+  size_t FSize = 0;
+};
+
 class TEvalContext {
  public:
   TEngineModel* Model = nullptr;  // table functions look their tables up here
-  std::vector<TEvalScope> Scopes;  // innermost last
+  TScopeStack Scopes;
   // Gives the value of a name that no scope holds; false when it is unknown too.
   std::function<bool(const std::string& Name, Variant& Value)> Variables;
   int Depth = 0;  // nesting of calculated fields, against formulas that refer to themselves
@@ -84,6 +122,11 @@ class TEvalContext {
 Variant EvaluateExpression(const TExpression& Expr, TEvalContext& Context);
 // True when the value counts as "true" for a filter (null and false do not).
 bool IsTruthy(const Variant& V);
+
+// For a filter "Field = constant" on a stored field of Table that the table's equality
+// index serves: the positions of the records it selects, in table order, in Rows. False
+// when the filter is of another form; the caller then evaluates it record by record.
+bool SelectByIndex(const TExpression& Filter, TEngineTable& Table, std::vector<uint32_t>& Rows);
 
 // Parses one expression from the lexer's current token; used by the query parser.
 std::unique_ptr<TExprNode> ParseExpressionAt(TExprLexer& Lexer, const TExpression& Owner);

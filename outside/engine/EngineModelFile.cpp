@@ -265,7 +265,7 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
     while ((rc = sqlite3_step(rs.get())) == SQLITE_ROW) {
       if (sqlite3_column_type(rs.get(), 0) != SQLITE_INTEGER || sqlite3_column_int64(rs.get(), 0) == 0)
         Fail(File, Format("a record of table \"%s\" without identifier", T.Name()));
-      Ref<TEngineRecord> r(new TEngineRecord(&T, T.SchemaRef()));
+      Ref<TEngineRecord> r = TEngineRecord::Make(&T, T.SchemaRef());
       r->SetID(int32_t(sqlite3_column_int64(rs.get(), 0)));
       for (size_t k = 0; k < stored.size(); ++k) r->SetValue(stored[k], Column(rs.get(), int(k + 1)));
       T.Append(r.get());

@@ -1,7 +1,9 @@
 #include "EngineObjects.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <new>
 
 #include "EngineLexer.h"
 
@@ -48,7 +50,13 @@ TEngineFieldSchema::TEngineFieldSchema(TEngineSchema* Owner, uint8_t Kind)
 void TEngineFieldSchema::SetName(const std::string& Name) {
   if (Name == FName) return;
   FName = Name;
-  if (FOwner) FOwner->NameChanged();
+  if (FOwner) FOwner->Changed();
+}
+
+void TEngineFieldSchema::SetDataType(uint8_t DataType) {
+  if (DataType == FDataType) return;
+  FDataType = DataType;
+  if (FOwner) FOwner->Changed();
 }
 
 void TEngineFieldSchema::SetFormula(const std::string& Formula) {
@@ -56,8 +64,10 @@ void TEngineFieldSchema::SetFormula(const std::string& Formula) {
     throw EOrmixException(Format("The key field \"%s\" cannot be calculated", FName), oecField);
   // A malformed formula is refused here, naming the text and the position.
   std::shared_ptr<TExpression> compiled = Formula.empty() ? nullptr : TExpression::Compile(Formula);
+  const bool was = IsCalculated();
   FFormula = Formula;
   FCompiled = compiled;
+  if (FOwner && was != IsCalculated()) FOwner->Changed();
 }
 
 const TExpression& TEngineFieldSchema::Formula() {
@@ -66,8 +76,21 @@ const TExpression& TEngineFieldSchema::Formula() {
 }
 
 uint32_t TEngineSchema::NewVersion() {
-  static uint32_t next = 0;
+  static std::atomic<uint32_t> next{0};
   return ++next;
+}
+
+size_t TEngineSchema::TNoCaseHash::operator()(const std::string& S) const {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a over the upper-cased bytes
+  for (char c : S) {
+    if (c >= 'a' && c <= 'z') c = char(c - 32);
+    h = (h ^ uint8_t(c)) * 1099511628211ull;
+  }
+  return size_t(h);
+}
+
+bool TEngineSchema::TNoCaseEqual::operator()(const std::string& A, const std::string& B) const {
+  return SameTextAscii(A, B);
 }
 
 TEngineSchema::~TEngineSchema() {
@@ -80,21 +103,99 @@ Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
   Ref<TEngineFieldSchema> f(new TEngineFieldSchema(this, Kind == ofkKeyField ? ofkKeyField : ofkDataField));
   if (Kind == ofkKeyField) FKeyIndex = int(FFields.size());
   FFields.push_back(f);
-  NameChanged();
+  Changed();
   return f.get();
 }
 
-int TEngineSchema::IndexOfUpper(const std::string& UpperName) {
+int TEngineSchema::IndexOf(const std::string& Name) {
+  // A short list is searched in order: cheaper than hashing the name.
+  if (FFields.size() <= 16) {
+    const size_t n = Name.size();
+    const char first = char(n ? Name[0] | 0x20 : 0);
+    for (size_t i = 0; i < FFields.size(); ++i) {
+      const std::string& f = FFields[i]->Name();
+      // Length and first letter (either case) first: most names differ there.
+      if (f.size() == n && (n == 0 || char(f[0] | 0x20) == first) && SameTextAscii(f, Name)) return int(i);
+    }
+    return -1;
+  }
   if (FIndexDirty) {
     FIndex.clear();
-    for (size_t i = 0; i < FFields.size(); ++i) FIndex.emplace(UpperAscii(FFields[i]->Name()), int(i));
+    for (size_t i = 0; i < FFields.size(); ++i) FIndex.emplace(FFields[i]->Name(), int(i));
     FIndexDirty = false;
   }
-  auto it = FIndex.find(UpperName);
+  auto it = FIndex.find(Name);
   return it == FIndex.end() ? -1 : it->second;
 }
 
-int TEngineSchema::IndexOf(const std::string& Name) { return IndexOfUpper(UpperAscii(Name)); }
+namespace {
+
+// How a field of this data type keeps its values; a stored value moves unchanged between
+// two fields of the same storage (Currency and DateTime values are converted anew).
+int Storage(uint8_t DataType) {
+  switch (DataType & 127) {
+    case oftBoolean: return 1;
+    case oftSmallInt:
+    case oftInteger:
+    case oftWord: return 2;
+    case oftLargeInt: return 3;
+    case oftFloat: return 4;
+    case oftCurrency: return -1;
+    case oftDateTime: return -2;
+    default: return 5;  // text
+  }
+}
+
+}  // namespace
+
+bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
+  if (Layout.size() != FFields.size()) return false;
+  for (size_t i = 0; i < Layout.size(); ++i) {
+    const TEngineFieldSchema& f = *FFields[i];
+    if (Layout[i].Kind != f.Kind() || Layout[i].DataType != f.FDataType || Layout[i].Calculated != f.IsCalculated() ||
+        !SameTextAscii(Layout[i].Name, f.Name()))
+      return false;
+  }
+  return true;
+}
+
+const std::vector<TAssignStep>& TEngineSchema::AssignSteps(TEngineSchema& Source) {
+  for (auto& p : FAssignPlans)
+    if (p.Source == &Source && p.SourceVersion == Source.Version() && p.TargetVersion == FVersion) return p.Steps;
+  // Tables of the same layout (every item model of a library has its own) share a plan.
+  for (auto& p : FAssignPlans)
+    if (p.Source && p.TargetVersion == FVersion && Source.SameLayout(p.SourceLayout)) {
+      p.Source = &Source;
+      p.SourceVersion = Source.Version();
+      return p.Steps;
+    }
+  TAssignPlan& p = FAssignPlans[FNextAssignPlan];
+  FNextAssignPlan = (FNextAssignPlan + 1) % FAssignPlans.size();
+  p.Steps.clear();
+  p.SourceLayout.clear();
+  for (size_t j = 0; j < Source.Size(); ++j) {
+    TEngineFieldSchema& sf = Source.Field(j);
+    p.SourceLayout.push_back({sf.Name(), sf.Kind(), sf.GetDataType(), sf.IsCalculated()});
+  }
+  for (size_t i = 0; i < FFields.size(); ++i) {
+    TEngineFieldSchema& f = *FFields[i];
+    if (f.IsCalculated()) continue;
+    const int j = Source.IndexOf(f.Name());
+    if (j < 0) continue;
+    TEngineFieldSchema& sf = Source.Field(size_t(j));
+    TAssignStep::TKind kind = TAssignStep::Convert;
+    if (f.IsKey())
+      kind = TAssignStep::Key;
+    else if (!sf.IsKey() && !sf.IsCalculated() && Storage(sf.GetDataType()) > 0 &&
+             Storage(sf.GetDataType()) == Storage(f.GetDataType()))
+      kind = TAssignStep::Copy;
+    p.Steps.push_back({uint32_t(i), uint32_t(j), kind});
+  }
+  p.Source = &Source;
+  p.SourceVersion = Source.Version();
+  p.TargetVersion = FVersion;
+  return p.Steps;
+}
 
 Ref<IOrmixFieldSchema> TEngineSchema::Find(const std::string& Name) {
   int i = IndexOf(Name);
@@ -109,8 +210,50 @@ Ref<IOrmixFieldSchema> TEngineSchema::GetItem(int32_t Index) {
 
 // ---- records ----
 
-TEngineRecord::TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema)
-    : FSchema(std::move(Schema)), FTable(Table) {}
+Ref<TEngineRecord> TEngineRecord::Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema) {
+  const uint32_t cells = uint32_t(Schema->Size());
+  void* p = ::operator new(sizeof(TEngineRecord) + cells * sizeof(TEngineValue));
+  return new (p) TEngineRecord(Table, Schema, cells);
+}
+
+TEngineRecord::TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema, uint32_t Cells)
+    : FSchema(std::move(Schema)), FTable(Table), FCount(Cells), FCells(reinterpret_cast<TEngineValue*>(this + 1)) {
+  for (uint32_t i = 0; i < Cells; ++i) new (FCells + i) TEngineValue;
+}
+
+TEngineRecord::~TEngineRecord() { DropCells(); }
+
+void TEngineRecord::DropCells() {
+  if (FOwnCells) {
+    delete[] FCells;
+  } else {
+    for (uint32_t i = 0; i < FCount; ++i) FCells[i].~TEngineValue();
+  }
+}
+
+TEngineValue& TEngineRecord::Cell(size_t i) {
+  if (i >= FCount) {
+    const size_t n = std::max(i + 1, FSchema->Size());
+    auto* cells = new TEngineValue[n];
+    for (uint32_t k = 0; k < FCount; ++k) cells[k] = FCells[k];
+    DropCells();
+    FCells = cells;
+    FCount = uint32_t(n);
+    FOwnCells = true;
+  }
+  return FCells[i];
+}
+
+void TEngineRecord::Changed() {
+  if (FInTable && FTable) FTable->Changed();
+}
+
+void TEngineRecord::Reset() {
+  for (uint32_t i = 0; i < FCount; ++i) FCells[i].SetNull();
+  FID = 0;
+  FInTable = false;
+  FPendingTable = nullptr;
+}
 
 int TEngineRecord::FieldIndex(const std::string& FieldName) {
   int i = FSchema->IndexOf(FieldName);
@@ -119,11 +262,6 @@ int TEngineRecord::FieldIndex(const std::string& FieldName) {
         Format("Field \"%s\" not found in table \"%s\"", FieldName, FTable ? FTable->Name() : std::string()),
         oecField);
   return i;
-}
-
-const Variant& TEngineRecord::StoredValue(size_t i) const {
-  static const Variant null = Variant::Null();
-  return i < FValues.size() ? FValues[i] : null;
 }
 
 Variant TEngineRecord::GetValue(size_t i, int Depth) {
@@ -139,7 +277,7 @@ Variant TEngineRecord::GetValue(size_t i, int Depth) {
     Variant v = EvaluateExpression(f.Formula(), c);
     return CoerceToDataType(v, f.GetDataType(), f.Name());
   }
-  return StoredValue(i);
+  return Stored(i).ToVariant();
 }
 
 void TEngineRecord::SetValue(size_t i, const Variant& Value) {
@@ -149,9 +287,12 @@ void TEngineRecord::SetValue(size_t i, const Variant& Value) {
     return;
   }
   if (f.IsCalculated()) throw EOrmixException(Format("Field \"%s\" is calculated", f.Name()), oecField);
-  Variant v = CoerceToDataType(Value, f.GetDataType(), f.Name());
-  if (FValues.size() < FSchema->Size()) FValues.resize(FSchema->Size(), Variant::Null());
-  FValues[i] = std::move(v);
+  // A text into a text field needs no conversion (and no copy of the text on the way).
+  TEngineValue v = Value.Type() == TVarType::String && Storage(f.GetDataType()) == Storage(oftString)
+                       ? TEngineValue::FromVariant(Value)
+                       : TEngineValue::FromVariant(CoerceToDataType(Value, f.GetDataType(), f.Name()));
+  Cell(i) = v;
+  Changed();
 }
 
 void TEngineRecord::SetID(int32_t ID) {
@@ -163,18 +304,21 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
   TEngineRecord* src = AsEngineRecord(Source);
   if (!Source || src == this) return;
   if (!src) throw EOrmixException("Assign needs a record of this engine", oecRecord);
-  TEngineSchema& ss = src->Schema();
-  for (size_t i = 0; i < FSchema->Size(); ++i) {
-    TEngineFieldSchema& f = FSchema->Field(i);
-    if (f.IsCalculated()) continue;
-    int j = ss.IndexOfUpper(UpperAscii(f.Name()));
-    if (j < 0) continue;
-    Variant v = src->GetValue(size_t(j));
-    if (f.IsKey()) {
-      int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, f.Name()).AsInteger();
-      if (id != 0 && id != FID) SetID(id);
-    } else {
-      SetValue(i, v);
+  for (const TAssignStep& step : FSchema->AssignSteps(src->Schema())) {
+    switch (step.Kind) {
+      case TAssignStep::Copy:
+        Cell(step.Target) = src->Stored(step.Source);
+        Changed();
+        break;
+      case TAssignStep::Key: {
+        Variant v = src->GetValue(step.Source);
+        int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FSchema->Field(step.Target).Name()).AsInteger();
+        if (id != 0 && id != FID) SetID(id);
+        break;
+      }
+      case TAssignStep::Convert:
+        SetValue(step.Target, src->GetValue(step.Source));
+        break;
     }
   }
 }
@@ -252,7 +396,14 @@ TEngineTable::~TEngineTable() {
 }
 
 Ref<IOrmixRecord> TEngineTable::NewRecord() {
-  Ref<TEngineRecord> r(new TEngineRecord(this, FSchema));
+  Ref<TEngineRecord> r;
+  if (!FSpare.empty()) {
+    r = std::move(FSpare.back());
+    FSpare.pop_back();
+    r->FTable = this;
+  } else {
+    r = TEngineRecord::Make(this, FSchema);
+  }
   r->FPendingTable = this;
   return r.get();
 }
@@ -271,13 +422,14 @@ void TEngineTable::Append(TEngineRecord* Record) {
   int32_t id = Record->FID;
   if (id == 0) {
     id = FNextID;
-    while (id == 0 || FIndex.count(id)) ++id;
-  } else if (FIndex.count(id)) {
+    while (id == 0 || FIndex.Contains(id)) ++id;
+  } else if (FIndex.Contains(id)) {
     throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
   }
   Record->FID = id;
-  FIndex.emplace(id, Record);
+  FIndex.Insert(id, uint32_t(FRecords.size()));
   FRecords.emplace_back(Record);
+  Changed();
   if (id >= FNextID && id < INT32_MAX) FNextID = id + 1;
   Record->FTable = this;
   Record->FInTable = true;
@@ -287,28 +439,63 @@ void TEngineTable::Append(TEngineRecord* Record) {
 void TEngineTable::ChangeID(TEngineRecord* Record, int32_t NewID) {
   if (NewID == Record->FID) return;
   if (NewID == 0) throw EOrmixException("A record in a table needs an identifier", oecRecord);
-  if (FIndex.count(NewID))
+  if (FIndex.Contains(NewID))
     throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, NewID), oecRecord);
-  FIndex.erase(Record->FID);
-  FIndex.emplace(NewID, Record);
+  const uint32_t position = FIndex.Find(Record->FID);
+  FIndex.Erase(Record->FID);
+  FIndex.Insert(NewID, position);
   Record->FID = NewID;
+  Changed();
   if (NewID >= FNextID && NewID < INT32_MAX) FNextID = NewID + 1;
 }
 
 void TEngineTable::Clear() {
+  // A table emptied and refilled over and over (the tool's calculation model) keeps the
+  // records that nobody else holds, to hand them out again instead of making new ones.
+  constexpr size_t MaxSpare = 1024;
   std::vector<Ref<TEngineRecord>> old;
   old.swap(FRecords);
   for (auto& r : old) {
     r->FTable = nullptr;
     r->FInTable = false;
+    if (r->RefCount() == 1 && FSpare.size() < MaxSpare) {
+      r->Reset();
+      FSpare.push_back(std::move(r));
+    }
   }
-  FIndex.clear();
+  old.clear();
+  old.swap(FRecords);  // the list keeps its room
+  FIndex.Clear();
   FNextID = 1;
+  Changed();
 }
 
 TEngineRecord* TEngineTable::FindRecord(int32_t ID) {
-  auto it = FIndex.find(ID);
-  return it == FIndex.end() ? nullptr : it->second;
+  const uint32_t i = ID == 0 ? TIdIndex::None : FIndex.Find(ID);
+  return i == TIdIndex::None ? nullptr : FRecords[i].get();
+}
+
+const TEqualityIndex* TEngineTable::EqualityIndex(size_t Field) {
+  TFieldIndex* e = nullptr;
+  for (auto& x : FFieldIndexes)
+    if (x->Field == Field) e = x.get();
+  if (!e) {
+    FFieldIndexes.push_back(std::make_unique<TFieldIndex>());
+    e = FFieldIndexes.back().get();
+    e->Field = Field;
+    e->Version = FDataVersion - 1;
+  }
+  if (e->Version != FDataVersion) {
+    e->Index.Build(FRecords.size(), [&](size_t r, double& d) {
+      const TEngineValue& v = FRecords[r]->Stored(Field);
+      if (v.IsNull()) return 0;
+      if (!v.IsPlainNumber()) return 2;
+      d = v.Number();
+      return d == d ? 1 : 2;
+    });
+    e->Version = FDataVersion;
+  }
+  return e->Index.Usable() ? &e->Index : nullptr;
 }
 
 Ref<IOrmixRecord> TEngineTable::FindByID(int32_t ID) { return FindRecord(ID); }
@@ -331,8 +518,9 @@ Ref<IOrmixRecord> TEngineTable::Locate(const std::string& FieldName, const Varia
       if (r->GetValue(size_t(i)) == Value) return r.get();
     return nullptr;
   }
+  const std::string text = Value.AsString();
   for (auto& r : FRecords)
-    if (r->StoredValue(size_t(i)) == Value) return r.get();
+    if (r->Stored(size_t(i)).Equals(Value, text)) return r.get();
   return nullptr;
 }
 
@@ -352,6 +540,11 @@ std::vector<Ref<TEngineRecord>> TEngineTable::Select(const std::string& Filter, 
     return out;
   }
   std::shared_ptr<TExpression> e = CompiledFilter(Filter);
+  std::vector<uint32_t> rows;
+  if (SelectByIndex(*e, *this, rows)) {
+    for (size_t k = 0; k < rows.size() && out.size() < Limit; ++k) out.push_back(FRecords[rows[k]]);
+    return out;
+  }
   TEvalContext c;
   c.Model = FModel;
   for (auto& r : FRecords) {
@@ -383,11 +576,11 @@ void TEngineTable::CopyFrom(IOrmixTable* Source) {
   for (int32_t i = 0; i < n; ++i) {
     src.push_back(Source->GetRecord(i));
     int32_t id = src.back()->GetID();
-    if (id != 0 && (FIndex.count(id) || !seen.emplace(id, true).second))
+    if (id != 0 && (FIndex.Contains(id) || !seen.emplace(id, true).second))
       throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
   }
   for (auto& s : src) {
-    Ref<TEngineRecord> r(new TEngineRecord(this, FSchema));
+    Ref<TEngineRecord> r = TEngineRecord::Make(this, FSchema);
     r->Assign(s.get());
     r->FID = s->GetID();
     Append(r.get());
@@ -409,6 +602,7 @@ void TEngineTable::SetName(const std::string& Name) {
       throw EOrmixException(Format("The model already has a table named \"%s\"", Name), oecTable);
   }
   FName = Name;
+  if (FModel) FModel->TablesChanged();
 }
 
 Ref<IOrmixModel> TEngineTable::GetModel() { return FModel; }
@@ -421,6 +615,12 @@ void TEngineModel::ClearTables() {
   std::vector<Ref<TEngineTable>> old;
   old.swap(FTables);
   for (auto& t : old) t->SetModel(nullptr);
+  TablesChanged();
+}
+
+void TEngineModel::TablesChanged() {
+  static std::atomic<uint64_t> next{0};
+  FVersion = ++next;
 }
 
 Ref<IOrmixTable> TEngineModel::Query(const std::string& QueryText, int32_t) { return RunQuery(*this, QueryText); }
@@ -451,6 +651,7 @@ void TEngineModel::Adopt(const Ref<TEngineTable>& Table) {
     throw EOrmixException(Format("Table \"%s\" belongs to another model", Table->Name()), oecTable);
   Table->SetModel(this);
   FTables.push_back(Table);
+  TablesChanged();
 }
 
 Ref<IOrmixTable> TEngineModel::AddTable(const std::string& Name) {

@@ -1,9 +1,10 @@
 // The engine's objects: field definitions and schemas, records, tables, views and
-// models. Records keep their values by field position; the key field of a table holds
-// the record identifier. Back references (record -> table, table -> model, field ->
-// schema) are non-owning and cleared when the owner goes.
+// models. Records keep their values by field position in compact cells (EngineValue.h);
+// the key field of a table holds the record identifier. Back references (record ->
+// table, table -> model, field -> schema) are non-owning and cleared when the owner goes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "EngineExpr.h"
+#include "EngineIndex.h"
+#include "EngineValue.h"
 #include "OrmixEngineIntf.h"
 #include "OrmixException.h"
 
@@ -37,7 +40,7 @@ class TEngineFieldSchema : public TInterfacedObject<IOrmixFieldSchema> {
   void SetName(const std::string& Name) override;
   bool IsDataField() override { return FKind != ofkKeyField; }
   uint8_t GetDataType() override { return FDataType; }
-  void SetDataType(uint8_t DataType) override { FDataType = DataType; }
+  void SetDataType(uint8_t DataType) override;
   uint8_t GetSize() override { return FSize; }
   void SetSize(uint8_t Size) override { FSize = Size; }
   std::string GetFormula() override { return FFormula; }
@@ -61,6 +64,17 @@ class TEngineFieldSchema : public TInterfacedObject<IOrmixFieldSchema> {
   std::shared_ptr<TExpression> FCompiled;
 };
 
+// How Assign fills one field of a target record from a source record.
+struct TAssignStep {
+  enum TKind : uint8_t {
+    Key,      // the target's key field: the identifier, from the source's value
+    Copy,     // a stored value of the same kind: the cell is copied as it is
+    Convert,  // any other: the source's value, converted to the target field's type
+  };
+  uint32_t Target, Source;
+  TKind Kind;
+};
+
 // A table's field list; it is its own IOrmixTableSchema.
 class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSchemas> {
  public:
@@ -71,32 +85,64 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
   int32_t GetCount() override { return int32_t(FFields.size()); }
   Ref<IOrmixFieldSchema> GetItem(int32_t Index) override;
 
-  // Position of the field named UpperName (ASCII upper case), -1 when absent.
-  int IndexOfUpper(const std::string& UpperName);
+  // Position of the field of that name (ASCII case ignored), -1 when absent; IndexOfUpper
+  // is the same lookup, kept for callers that hold the name in upper case.
+  int IndexOfUpper(const std::string& UpperName) { return IndexOf(UpperName); }
   int IndexOf(const std::string& Name);
   int KeyIndex() const { return FKeyIndex; }
   size_t Size() const { return FFields.size(); }
   TEngineFieldSchema& Field(size_t i) { return *FFields[i]; }
-  // Changes with every field added or renamed; unique across all schemas of the process,
-  // so a cached (schema, version) pair never matches a later schema at the same address.
+  // Changes with every field added, renamed, retyped or given a formula; unique across all
+  // schemas of the process, so a cached (schema, version) pair never matches a later
+  // schema at the same address.
   uint32_t Version() const { return FVersion; }
-  void NameChanged() {
+  void Changed() {
     FVersion = NewVersion();
     FIndexDirty = true;
   }
+  // The steps of an assignment from a record of Source to one of this schema, worked out
+  // once per pair of schema versions (a few pairs are remembered).
+  const std::vector<TAssignStep>& AssignSteps(TEngineSchema& Source);
 
  private:
+  // Field names hashed and compared ignoring ASCII case.
+  struct TNoCaseHash {
+    size_t operator()(const std::string& S) const;
+  };
+  struct TNoCaseEqual {
+    bool operator()(const std::string& A, const std::string& B) const;
+  };
+  // What an assignment plan depends on in its source schema.
+  struct TFieldLayout {
+    std::string Name;
+    uint8_t Kind, DataType;
+    bool Calculated;
+  };
+  struct TAssignPlan {
+    const TEngineSchema* Source = nullptr;  // the schema last served; may be gone
+    uint32_t SourceVersion = 0, TargetVersion = 0;
+    std::vector<TFieldLayout> SourceLayout;
+    std::vector<TAssignStep> Steps;
+  };
+  bool SameLayout(const std::vector<TFieldLayout>& Layout) const;
   std::vector<Ref<TEngineFieldSchema>> FFields;
-  std::unordered_map<std::string, int> FIndex;
+  std::unordered_map<std::string, int, TNoCaseHash, TNoCaseEqual> FIndex;
   bool FIndexDirty = false;
   int FKeyIndex = -1;
+  std::array<TAssignPlan, 4> FAssignPlans;
+  size_t FNextAssignPlan = 0;
   static uint32_t NewVersion();
   uint32_t FVersion = NewVersion();
 };
 
+// A record: its identifier and one cell per field. The cells for the fields its schema
+// had when it was made follow the object in the same allocation.
 class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
  public:
-  TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema);
+  // A new record of Table's (nil: of no table) with Schema's fields all null.
+  static Ref<TEngineRecord> Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema);
+  static void operator delete(void* P) { ::operator delete(P); }
+  ~TEngineRecord() override;
   void Assign(IOrmixRecord* Source) override;
   int32_t GetID() override { return FID; }
   std::string GetAsString(const std::string& FieldName) override;
@@ -121,18 +167,29 @@ class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
   TEngineSchema& Schema() { return *FSchema; }
   TEngineTable* OwnerTable() const { return FTable; }
   bool InTable() const { return FInTable; }
-  // A stored value as it is, without formulas (for saving).
-  const Variant& StoredValue(size_t i) const;
+  // A stored value as it is, without formulas (for saving); null for a field never written.
+  Variant StoredValue(size_t i) const { return Stored(i).ToVariant(); }
+  const TEngineValue& Stored(size_t i) const {
+    static const TEngineValue null;
+    return i < FCount ? FCells[i] : null;
+  }
 
  private:
   friend class TEngineTable;
+  TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema, uint32_t Cells);
   int FieldIndex(const std::string& FieldName);  // raises for an unknown field
+  TEngineValue& Cell(size_t i);                  // room made for a field added later
+  void Changed();                                // a stored value changed
+  void Reset();                                  // back to a new record, for reuse
+  void DropCells();
   Ref<TEngineSchema> FSchema;
   TEngineTable* FTable;            // the table that made it; nil once that table is gone
   Ref<IOrmixTable> FPendingTable;  // keeps that table alive while the record is not in it
   bool FInTable = false;
+  bool FOwnCells = false;  // FCells was allocated apart (the schema grew)
   int32_t FID = 0;
-  std::vector<Variant> FValues;
+  uint32_t FCount;
+  TEngineValue* FCells;
 };
 
 class TEngineView : public TInterfacedObject<IOrmixView> {
@@ -183,12 +240,27 @@ class TEngineTable : public TInterfacedObject<IOrmixTable, IOrmixView> {
   std::vector<Ref<TEngineRecord>> Select(const std::string& Filter, size_t Limit);
   // Called by a record whose identifier changes while it is in the table.
   void ChangeID(TEngineRecord* Record, int32_t NewID);
+  // Counts the changes of the table's records and values.
+  uint64_t DataVersion() const { return FDataVersion; }
+  void Changed() { ++FDataVersion; }
+  // The equality index of stored field Field over the current records, nil when the
+  // field holds values it cannot serve (texts, Booleans, NaN).
+  const TEqualityIndex* EqualityIndex(size_t Field);
 
  private:
   std::shared_ptr<TExpression> CompiledFilter(const std::string& Filter);
+  struct TFieldIndex {
+    size_t Field;
+    uint64_t Version;
+    TEqualityIndex Index;
+  };
   Ref<TEngineSchema> FSchema;
   std::vector<Ref<TEngineRecord>> FRecords;
-  std::unordered_map<int32_t, TEngineRecord*> FIndex;
+  // Records emptied by Clear that nobody else held, handed out again by NewRecord.
+  std::vector<Ref<TEngineRecord>> FSpare;
+  TIdIndex FIndex;
+  uint64_t FDataVersion = 0;
+  std::vector<std::unique_ptr<TFieldIndex>> FFieldIndexes;
   int32_t FNextID = 1;
   uint8_t FState = osReady;
   std::string FName;
@@ -200,6 +272,7 @@ class TEngineTable : public TInterfacedObject<IOrmixTable, IOrmixView> {
 // A model: one database whose table list is the model itself.
 class TEngineModel : public TInterfacedObject<IOrmixModel, IOrmixDatabase, IOrmixTables> {
  public:
+  TEngineModel() { TablesChanged(); }
   ~TEngineModel() override;
   Ref<IOrmixTable> Query(const std::string& QueryText, int32_t Options) override;
   Ref<IOrmixDatabase> GetDatabase(int32_t Index) override;
@@ -217,10 +290,15 @@ class TEngineModel : public TInterfacedObject<IOrmixModel, IOrmixDatabase, IOrmi
   // Takes the table into the model (raises for a name in use).
   void Adopt(const Ref<TEngineTable>& Table);
   void ClearTables();
+  // Changes whenever the model's list of tables or a table's name changes; unique across
+  // all models of the process (see TEngineSchema::Version).
+  uint64_t Version() const { return FVersion; }
+  void TablesChanged();
 
  private:
   std::vector<Ref<TEngineTable>> FTables;
   uint8_t FState = osEditing;
+  uint64_t FVersion = 0;
 };
 
 // The engine's own object behind IOrmixEngine.

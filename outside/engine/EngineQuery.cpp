@@ -136,7 +136,7 @@ Ref<IOrmixTable> RunQuery(TEngineModel& Model, const std::string& QueryText) {
       if (!IsTruthy(EvaluateExpression(*where, c))) continue;
     }
     if (!groups.empty() && !seen.emplace(GroupKey(r, groups), true).second) continue;
-    Ref<TEngineRecord> nr(new TEngineRecord(result.get(), result->SchemaRef()));
+    Ref<TEngineRecord> nr = TEngineRecord::Make(result.get(), result->SchemaRef());
     for (size_t k = 0; k < cols.size(); ++k) nr->SetValue(k, r.GetValue(size_t(cols[k])));
     result->Append(nr.get());
   }
