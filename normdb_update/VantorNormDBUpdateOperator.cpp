@@ -50,24 +50,6 @@ std::string TrimBlanks(const std::string& S) {
   return S.substr(b, e - b);
 }
 
-std::string WithoutTrailingDelimiter(std::string S) {
-  while (S.size() > 1 && S.back() == '/') S.pop_back();
-  return S;
-}
-
-// Path made absolute with "." and ".." applied to the text alone; no trailing '/'.
-std::string Lexical(const std::string& Path, std::error_code& Ec) {
-  const fs::path p = fs::absolute(fs::path(Path), Ec);
-  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
-}
-
-// Path as the file system sees it: absolute, links followed, "." and ".." applied, no
-// trailing '/' but for "/" itself. A part that does not exist yet is taken as written.
-std::string Resolved(const std::string& Path, std::error_code& Ec) {
-  const fs::path p = fs::weakly_canonical(fs::absolute(fs::path(Path), Ec), Ec);
-  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
-}
-
 struct TGuardedFolder {
   const char* What;
   std::string Path;
@@ -118,10 +100,10 @@ TReleaseRoot ReadReleaseRoot() {
   if (trimmed.empty()) throw Exception(Format(SBadReleaseDir, configured));
   if (trimmed == "~") throw Exception(Format(STildeReleaseDir, configured));
   std::error_code ec;
-  root.Resolved = Resolved(root.Dir, ec);
+  root.Resolved = ResolvedPath(root.Dir, ec);
   if (ec) throw Exception(Format(SUnresolvableReleaseDir, configured, ec.message()));
   for (const TGuardedFolder& g : GuardedFolders(GetExePath(), GetExePath() + TemplateDirName)) {
-    const std::string folder = Resolved(g.Path, ec);
+    const std::string folder = ResolvedPath(g.Path, ec);
     if (!ec && HoldsFolder(root.Resolved, folder))
       throw Exception(Format(SUnsafeReleaseDir, configured, root.Resolved, g.What, folder));
   }
@@ -172,7 +154,7 @@ void TVantorUpdateOperator::ClearReleaseDir() {
   // What is cleared is the folder that was checked. A root reached through a link keeps
   // that folder, so the link stays usable; any other root goes with its tree.
   std::error_code ec;
-  if (Lexical(root.Dir, ec) == root.Resolved)
+  if (LexicalPath(root.Dir, ec) == root.Resolved)
     DeleteDirectory(root.Resolved);
   else
     ClearDirectory(root.Resolved);

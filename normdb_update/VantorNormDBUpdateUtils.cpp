@@ -58,3 +58,21 @@ void CheckFolderName(const std::string& Name) {
     throw Exception(Format(VantorConsts::SBadFolderName, shown));
   }
 }
+
+namespace {
+std::string WithoutTrailingDelimiter(std::string S) {
+  while (S.size() > 1 && S.back() == '/') S.pop_back();
+  return S;
+}
+}  // namespace
+
+std::string LexicalPath(const std::string& Path, std::error_code& Ec) {
+  const std::filesystem::path p = std::filesystem::absolute(std::filesystem::path(Path), Ec);
+  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
+}
+
+std::string ResolvedPath(const std::string& Path, std::error_code& Ec) {
+  const std::filesystem::path p =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(std::filesystem::path(Path), Ec), Ec);
+  return Ec ? "" : WithoutTrailingDelimiter(p.lexically_normal().string());
+}

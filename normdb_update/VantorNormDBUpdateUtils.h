@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "Classes.h"
 
@@ -21,3 +22,12 @@ std::unique_ptr<TStringList> ListDirFiles(const std::string& Dir);
 // Raises Exception naming Name when it cannot stand as one folder name below the release
 // root: empty, ".", "..", or holding '/' or a NUL.
 void CheckFolderName(const std::string& Name);
+
+// Path made absolute with "." and ".." applied to the text alone, without a trailing '/'
+// (but for "/" itself); empty with Ec set when the current folder cannot be read.
+std::string LexicalPath(const std::string& Path, std::error_code& Ec);
+
+// Path as the file system sees it: absolute, links followed, "." and ".." applied, without
+// a trailing '/' (but for "/" itself). A part that does not exist yet is taken as written.
+// Empty with Ec set when it cannot be resolved (a link loop, say).
+std::string ResolvedPath(const std::string& Path, std::error_code& Ec);

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "SysUtils.h"
+#include "VantorNormDBUpdateUtils.h"
 
 namespace fs = std::filesystem;
 
@@ -74,10 +75,11 @@ std::string TVantorRunLock::TemplateLockFile(const std::string& TemplateDir) {
 }
 
 std::string TVantorRunLock::ReleaseLockFile(const std::string& ReleaseDir) {
+  // Resolved as the root check resolves it, so every spelling of a root meets one lock.
   std::error_code ec;
-  fs::path root = fs::weakly_canonical(fs::absolute(fs::path(ReleaseDir), ec), ec);
-  if (ec) root = fs::absolute(fs::path(ReleaseDir)).lexically_normal();
-  if (!root.has_filename()) root = root.parent_path();  // a trailing '/'
+  std::string resolved = ResolvedPath(ReleaseDir, ec);
+  if (ec) resolved = LexicalPath(ReleaseDir, ec);
+  const fs::path root(resolved);
   return (root.parent_path() / ("." + root.filename().string() + ".lock")).string();
 }
 
