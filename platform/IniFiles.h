@@ -1,7 +1,14 @@
-// TIniFile: reading a Windows INI file (read-only, as the system uses it). Sections and
-// keys compare ignoring ASCII letter case; the first occurrence of a key wins; a value
-// enclosed in a pair of double quotes loses them. A missing or unreadable file reads as
-// empty, so every read answers its default.
+// TIniFile: reading a Windows INI file (read-only, as the system uses it), the way the
+// Windows profile routines read it: a value is the whole text after the first "=", outer
+// blanks (spaces, tabs) trimmed, with no inline comments and no line-length limit; a pair
+// of single or double quotes around it is dropped. Sections and keys compare ignoring
+// ASCII letter case; the first occurrence of a key wins. A line starting with ";" is a
+// comment; a UTF-8 byte-order mark before the first line is skipped.
+//
+// A missing file reads as empty, so every read answers its default. A file that exists
+// but cannot be read, or holds a line the reader cannot take (a section header without
+// "]", a line without "=", a key before any section, a NUL byte), raises Exception naming
+// the file and the line: a setting is read whole or refused, never half-read.
 #pragma once
 
 #include <map>
@@ -22,7 +29,7 @@ class MIREL_EXPORT TIniFile {
   bool ValueExists(const std::string& Section, const std::string& Ident) const;
 
  private:
-  static int Handler(void* User, const char* Section, const char* Name, const char* Value);
+  void Parse(const std::string& Text);
   std::string FFileName;
   // lower-cased "section" -> lower-cased key -> value
   std::map<std::string, std::map<std::string, std::string>> FSections;

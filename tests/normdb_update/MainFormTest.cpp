@@ -364,7 +364,7 @@ TEST_F(MainForm, UnsafeOrMissingConfigurationStopsBeforeDeleting) {
       // The host's own folder, which holds DirConfig.ini and the templates.
       {"[directory]\npath=" + Tmp.Dir() + "\n", Format(SUnsafeReleaseDir, Tmp.Dir(), host, SHostFolderName, host)},
       {"[directory]\npath=\n", Format(SBadReleaseDir, "")},
-      {"[directory]\npath=   \n", Format(SBadReleaseDir, "")},  // inih trims the blanks
+      {"[directory]\npath=   \n", Format(SBadReleaseDir, "")},  // outer blanks are trimmed
       {std::nullopt, "Assertion failure (VantorNormDBUpdateOperator.cpp"},
   };
   for (const auto& c : cases) {
