@@ -3,7 +3,6 @@
 // from the installed bin/ on the installed sample data, whose release tree must equal the
 // one the build tree gives, database by database in sqlite3 dumps.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -12,30 +11,23 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostRunFixture.h"
+#include "Process.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A shell command's exit code (-1 when it did not exit), with both its streams in Out.
-int Shell(const std::string& Cmd, std::string& Out) {
-  Out.clear();
-  FILE* p = popen((Cmd + " 2>&1").c_str(), "r");
-  if (!p) return -1;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
-  const int status = pclose(p);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The flags the consumer is configured with, one argument each.
+std::vector<std::string> ConsumerFlags() {
+  std::vector<std::string> r;
+  std::istringstream words(CONSUMER_FLAGS);
+  for (std::string w; words >> w;) r.push_back(w);
+  return r;
 }
-
-// Put before each program the test starts, so that a hanging one cannot hold the test.
-const std::string Limited = "timeout 120 ";
-
-std::string Quote(const fs::path& P) { return "'" + P.string() + "'"; }
 
 bool Under(const std::string& Path, const std::string& Dir) { return Path.rfind(Dir + "/", 0) == 0; }
 
@@ -43,7 +35,9 @@ bool Under(const std::string& Path, const std::string& Dir) { return Path.rfind(
 class TInstallation {
  public:
   TInstallation() {
-    Rc = Shell(Limited + CMAKE_PROGRAM " --install " NORMDB_BUILD_DIR " --prefix " + Quote(Prefix()), Log);
+    const TProcessResult r = RunProcess({CMAKE_PROGRAM, "--install", NORMDB_BUILD_DIR, "--prefix", Prefix()});
+    Rc = r.ExitCode;
+    Log = r.All();
   }
   static TInstallation& Get() {
     static TInstallation installation;
@@ -73,9 +67,8 @@ std::map<std::string, std::string> TreeOf(const fs::path& Root) {
 
 // What sqlite3 itself makes of a database file: its dump, or the program's complaint.
 std::string Dump(const fs::path& Db) {
-  std::string out;
-  const int rc = Shell(SQLITE3_PROGRAM " " + Quote(Db) + " .dump", out);
-  return rc == 0 ? out : "sqlite3 failed (" + std::to_string(rc) + "): " + out;
+  const TProcessResult r = RunProcess({SQLITE3_PROGRAM, Db, ".dump"});
+  return r.ExitCode == 0 ? r.Out : "sqlite3 failed (" + std::to_string(r.ExitCode) + "): " + r.All();
 }
 
 bool IsSQLite(const std::string& Content) { return Content.rfind(std::string("SQLite format 3\0", 16), 0) == 0; }
@@ -85,30 +78,38 @@ bool IsSQLite(const std::string& Content) { return Content.rfind(std::string("SQ
 TEST(InstalledPackage, MinimalHostBuildsAndRunsAgainstIt) {
   ASSERT_INSTALLED();
   TTempDir build;
-  std::string out;
-  const std::string configure = Limited + CMAKE_PROGRAM " -S " CONSUMER_SOURCE_DIR " -B " + Quote(build.Path()) +
-                                " -G " + Quote(CMAKE_GENERATOR_NAME) + " -DCMAKE_MAKE_PROGRAM=" +
-                                Quote(CMAKE_MAKE_PROGRAM_PATH) + " -DCMAKE_CXX_COMPILER=" + Quote(CXX_COMPILER) +
-                                " -DCMAKE_PREFIX_PATH=" + Quote(P) + CONSUMER_FLAGS;
-  ASSERT_EQ(Shell(configure, out), 0) << out;
-  ASSERT_EQ(Shell(Limited + CMAKE_PROGRAM " --build " + Quote(build.Path()), out), 0) << out;
+  std::vector<std::string> configure = {CMAKE_PROGRAM,
+                                        "-S",
+                                        CONSUMER_SOURCE_DIR,
+                                        "-B",
+                                        build.Path(),
+                                        "-G",
+                                        CMAKE_GENERATOR_NAME,
+                                        "-DCMAKE_MAKE_PROGRAM=" CMAKE_MAKE_PROGRAM_PATH,
+                                        "-DCMAKE_CXX_COMPILER=" CXX_COMPILER,
+                                        "-DCMAKE_PREFIX_PATH=" + P.string()};
+  for (const std::string& f : ConsumerFlags()) configure.push_back(f);
+  TProcessResult r = RunProcess(configure);
+  ASSERT_EQ(r.ExitCode, 0) << r.All();
+  r = RunProcess({CMAKE_PROGRAM, "--build", build.Path()});
+  ASSERT_EQ(r.ExitCode, 0) << r.All();
   // Nothing of the build tree on its search path: the program runs on the installed libraries.
-  ASSERT_EQ(Shell("readelf -d " + Quote(build / "consumer"), out), 0) << out;
-  EXPECT_EQ(out.find(NORMDB_BUILD_DIR), std::string::npos) << out;
-  ASSERT_EQ(Shell(Limited + Quote(build / "consumer"), out), 0) << out;
-  EXPECT_EQ(out, "entry linked; context service served\n");
+  r = RunProcess({"readelf", "-d", build / "consumer"});
+  ASSERT_EQ(r.ExitCode, 0) << r.All();
+  EXPECT_EQ(r.Out.find(NORMDB_BUILD_DIR), std::string::npos) << r.Out;
+  r = RunProcess({build / "consumer"});
+  ASSERT_EQ(r.ExitCode, 0) << r.All();
+  EXPECT_EQ(r.All(), "entry linked; context service served\n");
 }
 
 // The include folder holds the entry's declaration and what it includes, nothing more.
 TEST(InstalledPackage, HeadersAreTheEntrysIncludeClosure) {
   ASSERT_INSTALLED();
   const fs::path include = P / "include/normdb";
-  std::string out;
-  ASSERT_EQ(Shell(CXX_COMPILER " -std=c++20 -MM -I" + Quote(include) + " " + Quote(include / "VantorNormDBUpdate.h"), out),
-            0)
-      << out;
+  const TProcessResult r = RunProcess({CXX_COMPILER, "-std=c++20", "-MM", "-I" + include.string(), include / "VantorNormDBUpdate.h"});
+  ASSERT_EQ(r.ExitCode, 0) << r.All();
   std::set<std::string> included;
-  std::istringstream words(out);
+  std::istringstream words(r.Out);
   for (std::string w; words >> w;) {
     const fs::path f(w);
     if (f.parent_path() == include) included.insert(f.filename().string());
@@ -130,12 +131,12 @@ TEST_F(InstalledRun, ReleaseTreeEqualsTheBuildTreesRun) {
   // folder outside both trees; the dynamic loader reports every object it initialises.
   const fs::path root = Tmp / "installed-release";
   std::ofstream(P / "bin/DirConfig.ini") << "[directory]\npath=" << root.string() << "\n";
-  std::string out;
-  const int rc = Shell("cd " + Quote(Tmp.Path()) + " && " + Limited + "env -u OrmixEngine LD_DEBUG=files LD_DEBUG_OUTPUT=" +
-                           Quote(Tmp / "loaded") + " " + Quote(P / "bin/normdb-host") + " --run all",
-                       out);
-  ASSERT_EQ(rc, 0) << out;
-  EXPECT_NE(out.find("release tree: " + root.string()), std::string::npos) << out;
+  TProcessOptions options;
+  options.WorkDir = Tmp.Path();
+  options.Env = {{"OrmixEngine", std::nullopt}, {"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", (Tmp / "loaded").string()}};
+  const TProcessResult r = RunProcess({P / "bin/normdb-host", "--run", "all"}, options);
+  ASSERT_EQ(r.ExitCode, 0) << r.All();
+  EXPECT_NE(r.Out.find("release tree: " + root.string()), std::string::npos) << r.All();
 
   std::set<std::string> ours;
   for (auto& e : fs::directory_iterator(Tmp.Path())) {

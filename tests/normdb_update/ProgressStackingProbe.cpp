@@ -19,6 +19,7 @@
 #include "Dialogs.h"
 #include "FakeHost.h"
 #include "MirelFileUtils.h"
+#include "Process.h"
 #include "TestTempDir.h"
 #include "UnitInit.h"
 #include "VantorDeUpdateMainFrm.h"
@@ -26,20 +27,15 @@
 
 namespace {
 
-std::string Command(const std::string& Cmd) {
-  std::string out;
-  if (FILE* p = popen((Cmd + " 2>/dev/null").c_str(), "r")) {
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof(buf), p)) > 0;) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
 // A property of a window (or of the root window for 0), as xprop prints it.
 std::string Property(WId Window, const char* Name) {
-  const std::string target = Window ? "-id " + std::to_string(Window) : std::string("-root");
-  return Command("xprop " + target + " " + Name);
+  std::vector<std::string> argv = {"xprop"};
+  if (Window)
+    argv.insert(argv.end(), {"-id", std::to_string(Window)});
+  else
+    argv.push_back("-root");
+  argv.push_back(Name);
+  return RunProcess(argv).Out;
 }
 
 // The window ids a property lists ("window id # 0x..., 0x...").

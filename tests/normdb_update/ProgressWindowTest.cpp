@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "Process.h"
 #include "VantorProgressBarFrm.h"
 
 namespace {
@@ -149,14 +150,11 @@ std::string ReadAll(int Fd, int Ms) {
   return out;
 }
 
-std::string Xprop(const std::string& Display, const std::string& Args) {
-  std::string out;
-  if (FILE* p = popen(("DISPLAY=" + Display + " xprop " + Args + " 2>/dev/null").c_str(), "r")) {
-    char buf[1024];
-    for (size_t n; (n = fread(buf, 1, sizeof(buf), p)) > 0;) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+// A property of the root window on Display, as xprop prints it.
+std::string RootProperty(const std::string& Display, const std::string& Name) {
+  TProcessOptions options;
+  options.Env = {{"DISPLAY", Display}};
+  return RunProcess({"xprop", "-root", Name}, options).Out;
 }
 
 // An X server of its own on a free display, with openbox managing its windows.
@@ -183,7 +181,7 @@ class XSession : public ::testing::Test {
                                         std::vector<std::string>{"DISPLAY=" + Display}, -1);
     // The window manager is up once it names its check window on the root window.
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (Xprop(Display, "-root _NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos) {
+    while (RootProperty(Display, "_NET_SUPPORTING_WM_CHECK").find("window id") == std::string::npos) {
       ASSERT_LT(std::chrono::steady_clock::now(), end) << "openbox did not start on " << Display;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
