@@ -72,8 +72,9 @@ std::string DefaultDataDir() {
   return NORMDB_SAMPLE_DIR;
 }
 
-void Usage() {
-  std::printf(
+// The usage text, on Out (stdout when asked for, stderr after a wrong argument).
+void Usage(FILE* Out) {
+  std::fprintf(Out,
       "usage: normdb-host [--data DIR] [--library FILE] [--run all | --run region NAME] [--screenshot FILE]\n"
       "  --data DIR         the host's data directory (default: the sample data)\n"
       "  --library FILE     the tool library (default: libNormDBUpdate.so beside this program)\n"
@@ -82,6 +83,13 @@ void Usage() {
       "  --screenshot FILE  write a PNG of the window (after the command with --run) and close it\n"
       "environment: NORMDB_HOST_STATS=FILE (or - for the error stream) writes the host's\n"
       "  accounting after the call into the tool: its loading time apart from the tool's own\n");
+}
+
+// A wrong command line: what was wrong, then the usage, on stderr; exit code 2.
+[[noreturn]] void BadArguments(const std::string& What) {
+  std::fprintf(stderr, "normdb-host: %s\n", What.c_str());
+  Usage(stderr);
+  std::exit(2);
 }
 
 QWidget* FindToolWindow() {
@@ -103,10 +111,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string {
-      if (i + 1 >= argc) {
-        Usage();
-        std::exit(2);
-      }
+      if (i + 1 >= argc) BadArguments(a + " needs a value");
       return argv[++i];
     };
     if (a == "--data")
@@ -119,13 +124,13 @@ int main(int argc, char** argv) {
       run = next();
       if (run == "region")
         region = next();
-      else if (run != "all") {
-        Usage();
-        return 2;
-      }
+      else if (run != "all")
+        BadArguments("--run takes \"all\" or \"region NAME\", not \"" + run + "\"");
+    } else if (a == "--help" || a == "-h") {
+      Usage(stdout);
+      return 0;
     } else {
-      Usage();
-      return a == "--help" || a == "-h" ? 0 : 2;
+      BadArguments("unknown argument \"" + a + "\"");
     }
   }
 

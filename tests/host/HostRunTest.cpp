@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HostRunFixture.h"
+#include "Process.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +124,35 @@ TEST_F(HostRun, AScreenshotWithoutACommandWritesTheWindowAndEnds) {
   ASSERT_EQ(Run("--screenshot shot.png", out), 0) << out;
   EXPECT_GT(fs::file_size(Tmp / "shot.png"), 0u);
   EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
+}
+
+// A wrong command line names the argument on stderr and exits with 2; --help is no error.
+TEST(HostCommandLine, AWrongArgumentIsNamed) {
+  struct TCase {
+    std::vector<std::string> Args;
+    int ExitCode;
+    std::string Named;  // on stderr; empty: nothing there
+  } cases[] = {
+      {{"--run", "bogus"}, 2, "not \"bogus\""},
+      {{"--frobnicate"}, 2, "unknown argument \"--frobnicate\""},
+      {{"--data"}, 2, "--data needs a value"},
+      {{"--help"}, 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Args[0]);
+    std::vector<std::string> argv = {NORMDB_BIN_DIR "/normdb-host"};
+    argv.insert(argv.end(), c.Args.begin(), c.Args.end());
+    const TProcessResult r = RunProcess(argv);
+    EXPECT_EQ(r.ExitCode, c.ExitCode) << r.All();
+    if (c.Named.empty()) {
+      EXPECT_EQ(r.Err, "");
+      EXPECT_NE(r.Out.find("usage: normdb-host"), std::string::npos) << r.Out;
+    } else {
+      EXPECT_NE(r.Err.find(c.Named), std::string::npos) << r.Err;
+      EXPECT_NE(r.Err.find("usage: normdb-host"), std::string::npos) << r.Err;
+      EXPECT_EQ(r.Out, "");
+    }
+  }
 }
 
 }  // namespace
