@@ -106,18 +106,47 @@ int32_t FindChar(std::string_view S, char Ch, int32_t Start, bool Backward) {
   return Start;
 }
 
-const char* XMLCodePageOf(const std::string& Encoding) {
-  if (XMLSameText(Encoding, "gb2312") || XMLSameText(Encoding, "gbk")) return "CP936";
-  if (XMLSameText(Encoding, "gb18030")) return "GB18030";
+const char kXMLNative[] = "UTF-8";
+
+namespace {
+// The names a document reads and writes; every other name is refused rather than handed
+// to iconv, so that a file's text never picks the conversion module.
+struct TXMLCharsetName {
+  const char* Name;
+  const char* Charset;
+};
+const TXMLCharsetName kXMLCharsets[] = {
+    {"utf-8", kXMLNative},     {"utf8", kXMLNative},           {"", kXMLNative},
+    {"gb2312", "CP936"},       {"gbk", "CP936"},               {"cp936", "CP936"},
+    {"gb18030", "GB18030"},    {"big5", "BIG5"},               {"us-ascii", "ASCII"},
+    {"ascii", "ASCII"},        {"iso-8859-1", "ISO-8859-1"},   {"latin1", "ISO-8859-1"},
+};
+}  // namespace
+
+const char* XMLCharsetOf(const std::string& Encoding) {
+  for (const auto& c : kXMLCharsets)
+    if (XMLSameText(Encoding, c.Name)) return c.Charset;
   return nullptr;
 }
 
+bool XMLSameCharset(const std::string& A, const std::string& B) {
+  const char* a = XMLCharsetOf(A);
+  const char* b = XMLCharsetOf(B);
+  return a && b ? std::strcmp(a, b) == 0 : XMLSameText(A, B);
+}
+
+void RaiseXMLUnknownEncoding(const std::string& Encoding) {
+  RaiseXMLError(Format("无法转换的 XML 编码 \"%s\"", Encoding));
+}
+
 std::string XMLTextToEncoding(const std::string& Text, const std::string& Encoding) {
-  const char* cp = XMLCodePageOf(Encoding);
-  return cp ? ConvertCodePage(Text, "UTF-8", cp) : Text;
+  const char* cs = XMLCharsetOf(Encoding);
+  if (!cs) RaiseXMLUnknownEncoding(Encoding);
+  return cs == kXMLNative ? Text : ConvertCodePage(Text, kXMLNative, cs);
 }
 
 std::string XMLTextFromEncoding(const std::string& Bytes, const std::string& Encoding) {
-  const char* cp = XMLCodePageOf(Encoding);
-  return cp ? ConvertCodePage(Bytes, cp, "UTF-8") : Bytes;
+  const char* cs = XMLCharsetOf(Encoding);
+  if (!cs) RaiseXMLUnknownEncoding(Encoding);
+  return cs == kXMLNative ? Bytes : ConvertCodePage(Bytes, cs, kXMLNative);
 }

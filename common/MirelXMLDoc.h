@@ -127,9 +127,18 @@ int32_t PosOutsideQuotes(char Ch, std::string_view S, int32_t Start);
 int32_t SkipChar(std::string_view S, char Ch, int32_t Start, bool Backward);
 int32_t FindChar(std::string_view S, char Ch, int32_t Start, bool Backward);
 
-// The iconv name of the code page an encoding name stands for ("CP936" for GB2312 and
-// GBK, "GB18030"), or nullptr when the text is kept as UTF-8 (utf-8, empty, any other).
-const char* XMLCodePageOf(const std::string& Encoding);
-// Text of this platform (UTF-8) to the bytes an encoding writes, and back.
+// The character set an encoding name stands for (ASCII letter case ignored): kXMLNative
+// for "utf-8", "utf8" and no name, whose text is this platform's as it stands; the iconv
+// name of a set that is converted ("CP936" for GB2312 and GBK, "GB18030", "BIG5",
+// "ASCII", "ISO-8859-1"); nullptr for any other name, which the document cannot convert.
+extern const char kXMLNative[];
+const char* XMLCharsetOf(const std::string& Encoding);
+// True when the two names are read and written alike.
+bool XMLSameCharset(const std::string& A, const std::string& B);
+// Text of this platform (UTF-8) to the bytes an encoding writes, and back. A name the
+// document cannot convert raises EXMLException naming it; bytes and characters the set
+// lacks come out of the conversion as '?'.
 std::string XMLTextToEncoding(const std::string& Text, const std::string& Encoding);
 std::string XMLTextFromEncoding(const std::string& Bytes, const std::string& Encoding);
+// Raises the EXMLException of a name the document cannot convert.
+[[noreturn]] void RaiseXMLUnknownEncoding(const std::string& Encoding);

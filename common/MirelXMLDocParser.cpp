@@ -141,10 +141,10 @@ void TXMLParser::AddLeaf(std::string_view Content, uint8_t Kind) {
 }
 
 void TXMLParser::ReadDeclaration(std::string_view Item) {
-  ReadDeclarationValues(std::string(Item), Options, Encoding, Version);
+  if (ReadDeclarationValues(std::string(Item), Options, Encoding, Version)) EncodingDeclared = true;
 }
 
-void ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
+bool ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
                            std::string& Version) {
   // <?xml a="1"?> read as the start tag <xml a="1">
   std::string s;
@@ -159,9 +159,11 @@ void ReadDeclarationValues(const std::string& Item, uint16_t Options, std::strin
   const TXMLAttrTable& attrs = scratch->Attributes();
   int32_t i = attrs.IndexOf("encoding");
   bool decode = (Options & xoDecodeLineBreaks) != 0;
-  if (i != -1) Encoding = XMLDecode(std::string(attrs.ValueAt(i)), decode);
+  const bool named = i != -1;
+  if (named) Encoding = XMLDecode(std::string(attrs.ValueAt(i)), decode);
   i = attrs.IndexOf("version");
   if (i != -1) Version = XMLDecode(std::string(attrs.ValueAt(i)), decode);
+  return named;
 }
 
 void ParseXMLIntoDocument(const std::string& Text, TXMLDocument* Document, int32_t StartPosition) {

@@ -29,6 +29,7 @@ class TXMLParser {
   int32_t StartPosition = 1;
   std::string Encoding = "utf-8";
   std::string Version = "1.0";
+  bool EncodingDeclared = false;  // some "<?...?>" item read so far named an encoding
   uint16_t Options = 0;
 
  private:
@@ -52,7 +53,8 @@ class TXMLParser {
 // encoding and version (names in any ASCII letter case, values in single or double
 // quotes, blanks around '=') replace Encoding and Version when present. Raises
 // EXMLException "XML 属性标识符号不匹配" for attribute text that does not read.
-void ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
+// Returns True when the item names an encoding.
+bool ReadDeclarationValues(const std::string& Item, uint16_t Options, std::string& Encoding,
                            std::string& Version);
 // Parses Text from StartPosition into a new root of Document and takes the declaration's
 // version and encoding; on an error the document is left as the caller had it.

@@ -9,14 +9,16 @@
 
 namespace {
 
-// Writes Text to Stream in the bytes of Encoding: the GB code pages converted, any other
-// name (utf-8, empty) as it is, since the text here is UTF-8 already.
+// Writes Text to Stream in the bytes of Encoding: utf-8 and no name as it stands (the
+// text here is UTF-8 already), the other sets converted; a name the document cannot
+// convert raises before anything is written.
 void WriteEncoded(TStream* Stream, const std::string& Text, const std::string& Encoding) {
-  if (XMLCodePageOf(Encoding)) {
+  const char* cs = XMLCharsetOf(Encoding);
+  if (cs == kXMLNative) {
+    Stream->WriteBuffer(Text.data(), int64_t(Text.size()));
+  } else {
     std::string s = XMLTextToEncoding(Text, Encoding);
     Stream->WriteBuffer(s.data(), int64_t(s.size()));
-  } else {
-    Stream->WriteBuffer(Text.data(), int64_t(Text.size()));
   }
 }
 

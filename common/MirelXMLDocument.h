@@ -1,7 +1,9 @@
 // The XML document: the root element and the settings of reading and writing; loads
 // and saves texts, streams and files, recognising a byte-order mark or a declared
-// encoding. Text is held as UTF-8; a document declaring GB2312, GBK or GB18030 is
-// converted from that code page on load and to it on save.
+// encoding. Text is held as UTF-8; a document declaring another character set that it
+// knows (GB2312, GBK, GB18030 and the others of XMLCharsetOf) is converted from it on
+// load and to it on save. The encoding a stream's bytes are read in is the one the parse
+// finds declared (a UTF-8 mark excepted), so a load and the save after it agree.
 #pragma once
 
 #include "MirelXMLDocNode.h"

@@ -31,6 +31,18 @@ class XMLDoc : public XMLTest {
     std::ifstream f(Path(Name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
   }
+  // Bytes converted by the iconv program, the outside reference for the code pages.
+  std::string Iconv(const std::string& Bytes, const std::string& From, const std::string& To) {
+    WriteFile("iconv.in", Bytes);
+    std::string cmd = "iconv -f " + From + " -t " + To + " '" + Path("iconv.in") + "'";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return "<popen failed>";
+    std::string out;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    if (pclose(p) != 0) ADD_FAILURE() << cmd << " failed";
+    return out;
+  }
   fs::path FDir;
 };
 
@@ -151,6 +163,131 @@ TEST_F(XMLDoc, EveryDeclarationFormOfAGBDocumentRoundTrips) {
     EXPECT_EQ(ReadFile("decl-out.xml"), "<?xml version=\"1.0\" encoding=\"" + c.Encoding + "\"?>" + body)
         << c.Declaration;
   }
+}
+
+TEST_F(XMLDoc, TheEncodingALoadReadsIsTheOneItSaves) {
+  // Each text is written in Charset by iconv (after a UTF-8 mark when Mark is set),
+  // loaded from a stream and from a file, and saved: the characters loaded are iconv's
+  // reading of the bytes, and the saved bytes, read by iconv in the encoding the
+  // document reports, are the declaration and Saved.
+  const std::string body = "<r a=\"中文\">汉字</r>";
+  const std::string tree = "r(a=\"中文\"){汉字}";
+  struct Case {
+    std::string Text, Charset;
+    bool Mark;
+    std::string Before;  // the document's encoding before the load
+    std::string Encoding, SavedCharset, Tree, Saved;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml version='1.0' encoding='gbk'?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml version = \"1.0\" encoding = \"gbk\" ?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml\tversion=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml\r\nversion=\"1.0\" encoding='gbk'?>\r\n" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml\nversion=\"1.0\"\n  encoding=\"GB2312\"?>" + body, "GBK", false, "utf-8", "GB2312", "GBK", tree,
+       body},
+      {"<?XML version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?Xml version=\"1.0\" ENCODING=\"GBK\"?>" + body, "GBK", false, "utf-8", "GBK", "GBK", tree, body},
+      // a comment before the root element becomes the root (and keeps its kind)
+      {"<!-- 注释 --><?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK",
+       "comment:" + tree, "<!--汉字-->"},
+      {"<!DOCTYPE r><?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree,
+       body},
+      {"x<?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml version=\"1.0\"?><?app encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {body + "<?app encoding=\"gbk\"?>", "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      // the later item wins, also over the declaration that the detection read
+      {"<?xml version=\"1.0\" encoding=\"gbk\"?><?app encoding=\"utf-8\"?>" + body, "UTF-8", false, "utf-8",
+       "utf-8", "UTF-8", tree, body},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?><?app encoding='gb18030'?><r a=\"中文\">😀</r>", "GB18030",
+       false, "utf-8", "gb18030", "GB18030", "r(a=\"中文\"){😀}", "<r a=\"中文\">😀</r>"},
+      {"<?xml version=\"1.0\" encoding=\"big5\"?><r a=\"中文\">漢字</r>", "BIG5", false, "utf-8", "big5", "BIG5",
+       "r(a=\"中文\"){漢字}", "<r a=\"中文\">漢字</r>"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>café</r>", "ISO-8859-1", false, "utf-8", "ISO-8859-1",
+       "ISO-8859-1", "r{café}", "<r>café</r>"},
+      // a UTF-8 mark: the text is UTF-8, whatever the declaration names
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?>" + body, "UTF-8", true, "gbk", "utf-8", "UTF-8", tree, body},
+      {"<?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "UTF-8", true, "utf-8", "gbk", "GBK", tree, body},
+      {body, "UTF-8", true, "gbk", "utf-8", "UTF-8", tree, body},
+      // no declaration: read in the document's encoding, reported as utf-8
+      {body, "UTF-8", false, "utf-8", "utf-8", "UTF-8", tree, body},
+      {body, "GBK", false, "gbk", "utf-8", "UTF-8", tree, body},
+  };
+  for (const auto& c : cases) {
+    const std::string bytes =
+        (c.Mark ? "\xEF\xBB\xBF" : "") + (c.Charset == "UTF-8" ? c.Text : Iconv(c.Text, "UTF-8", c.Charset));
+    ASSERT_EQ(Iconv(bytes.substr(c.Mark ? 3 : 0), c.Charset, "UTF-8"), c.Text);
+    WriteFile("in.xml", bytes);
+    for (bool fromFile : {false, true}) {
+      SCOPED_TRACE(Visible(c.Text) + (fromFile ? " from a file" : " from a stream"));
+      auto d = NewXMLDocument(true, false);
+      d->SetEncoding(c.Before);
+      TMemoryStream in(bytes);
+      if (fromFile)
+        d->LoadFromFile(Path("in.xml"));
+      else
+        d->LoadFromStream(&in);
+      EXPECT_EQ(d->GetEncoding(), c.Encoding);
+      EXPECT_EQ(Dump(d->GetDocumentElement()), c.Tree);
+      const std::string saved = "<?xml version=\"1.0\" encoding=\"" + c.Encoding + "\"?>" + c.Saved;
+      TMemoryStream out;
+      d->SaveToStream(&out);
+      EXPECT_EQ(Iconv(out.DataString(), c.SavedCharset, "UTF-8"), saved);
+      d->SaveToFile(Path("out.xml"));
+      EXPECT_EQ(Iconv(ReadFile("out.xml"), c.SavedCharset, "UTF-8"), saved);
+    }
+  }
+}
+
+TEST_F(XMLDoc, AnEncodingTheDocumentCannotConvertIsAnError) {
+  // Loading, from a stream or a file, fails with the name and leaves the document empty;
+  // nothing is read as '?' or kept unconverted.
+  const std::string gbk = "\xBA\xBA\xD7\xD6";  // 汉字
+  struct Case {
+    std::string Bytes, Before, Message;
+  };
+  const Case cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"x-unknown\"?><r>" + gbk + "</r>", "utf-8",
+       "无法转换的 XML 编码 \"x-unknown\""},
+      {"<?xml version=\"1.0\"?><?app encoding=\"utf-16\"?><r>" + gbk + "</r>", "utf-8",
+       "无法转换的 XML 编码 \"utf-16\""},
+      {"<?XML encoding=\"big-5\"?><r/>", "utf-8", "无法转换的 XML 编码 \"big-5\""},
+      {"<r>" + gbk + "</r>", "shift_jis", "无法转换的 XML 编码 \"shift_jis\""},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ebcdic\"?><r/>", "utf-8", "无法转换的 XML 编码 \"ebcdic\""},
+      // the encoding names its bytes wrongly: clear errors, never a guess
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"gbk\"?><r>" + gbk + "</r>", "utf-8",
+       "XML 文档的内容不是 UTF-8 文本（UTF-8 字节顺序标记，声明的编码 \"gbk\"）"},
+      {"<?xml version=\"1.0\" encoding=\"gbk\"?><?app encoding=\"utf-8\"?><r>" + gbk + "</r>", "utf-8",
+       "XML 文档的内容不是 UTF-8 文本（先按 \"gbk\" 读取，声明的编码 \"utf-8\"）"},
+  };
+  for (const auto& c : cases) {
+    WriteFile("bad.xml", c.Bytes);
+    for (bool fromFile : {false, true}) {
+      SCOPED_TRACE(Visible(c.Bytes) + (fromFile ? " from a file" : " from a stream"));
+      auto d = NewXMLDocument(true, false);
+      d->LoadXML("<old/>");
+      d->SetEncoding(c.Before);
+      d->SetFileName("before");
+      TMemoryStream in(c.Bytes);
+      EXPECT_EQ(XMLErrorOf([&] {
+                  if (fromFile)
+                    d->LoadFromFile(Path("bad.xml"));
+                  else
+                    d->LoadFromStream(&in);
+                }),
+                c.Message);
+      EXPECT_TRUE(d->IsEmpty());
+      EXPECT_EQ(d->GetFileName(), "before");
+    }
+  }
+  // A document set to such a name writes nothing.
+  auto d = NewXMLDocument(true, false);
+  d->AddChild("r")->SetText("汉字");
+  d->SetEncoding("x-unknown");
+  TMemoryStream out;
+  EXPECT_EQ(XMLErrorOf([&] { d->SaveToStream(&out); }), "无法转换的 XML 编码 \"x-unknown\"");
+  EXPECT_EQ(out.GetSize(), 0);
+  EXPECT_EQ(d->GetXML(), "<?xml version=\"1.0\" encoding=\"x-unknown\"?><r>汉字</r>");  // no conversion here
 }
 
 TEST_F(XMLDoc, CharactersTheCodePageLacks) {
