@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -22,6 +23,16 @@ std::string UpperAscii(std::string s) {
   for (auto& c : s)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
   return s;
+}
+
+char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// Names as SQLite compares them: ASCII letters in either case.
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  return true;
 }
 
 TAffinity AffinityOf(const std::string& Declared) {
@@ -110,9 +121,15 @@ bool RealsReadAsSQLiteDoes() {
 
 // ---- the plain reader
 
+// SQLite's default limits: columns of a table, bytes of one statement.
+constexpr size_t kMaxColumns = 2000;
+constexpr size_t kMaxStatementBytes = 1000000000;
+
 class TPlainReader {
  public:
-  explicit TPlainReader(const std::string& Text) : p(Text.data()), end(Text.data() + Text.size()) {}
+  // SQLite reads a text up to its first NUL byte: a comment the NUL cuts short ends the
+  // text, a literal it cuts short is an unfinished token (an error, left to SQLite).
+  explicit TPlainReader(const std::string& Text) : p(Text.data()), end(Text.data() + std::strlen(Text.c_str())) {}
 
   bool Read(std::vector<THostSQLTable>& Tables) {
     while (true) {
@@ -145,13 +162,6 @@ class TPlainReader {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
   }
   static bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c) || c == '$'; }
-  static char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-  static bool EqualNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-  }
 
   // Blanks and comments.
   void Skip() {
@@ -207,6 +217,13 @@ class TPlainReader {
     return true;
   }
 
+  // A run of digits, at least one.
+  bool Digits() {
+    const char* b = p;
+    while (p < end && IsDigit(*p)) ++p;
+    return p != b;
+  }
+
   bool StatementEnd() { return Punct(';') || (Skip(), p == end); }
 
   int FindTable(const std::vector<THostSQLTable>& Tables, const std::string& Name) const {
@@ -231,10 +248,13 @@ class TPlainReader {
       Skip();
       const char* typeStart = p;
       const std::string type = Word();
-      if (!type.empty() && p < end && *p == '(') {  // a size right after the type name
+      if (!type.empty() && p < end && *p == '(') {  // a size right after the type name: (n) or (n,m)
         ++p;
-        if (p == end || !IsDigit(*p)) return false;
-        while (p < end && (IsDigit(*p) || *p == ',')) ++p;
+        if (!Digits()) return false;
+        if (p < end && *p == ',') {
+          ++p;
+          if (!Digits()) return false;
+        }
         if (p == end || *p != ')') return false;
         ++p;
       }
@@ -249,7 +269,7 @@ class TPlainReader {
       affinity.push_back(AffinityOf(c.Type));
       t.Columns.push_back(std::move(c));
     } while (Punct(','));
-    if (!Punct(')') || !StatementEnd()) return false;
+    if (t.Columns.size() > kMaxColumns || !Punct(')') || !StatementEnd()) return false;
     Tables.push_back(std::move(t));
     FKeys.emplace_back();
     FAffinity.push_back(std::move(affinity));
@@ -402,6 +422,26 @@ struct TSqliteCloser {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 
+std::string QuotedName(const std::string& Name) {
+  std::string quoted = "\"";
+  for (char c : Name) quoted += c == '"' ? std::string(2, c) : std::string(1, c);
+  return quoted + '"';
+}
+
+// The query of a table's rows in rowid order. A column may take the name "rowid" (or
+// "_rowid_", "oid") for itself, and the name then means the column; the first of the three
+// no column has reaches the row id. With all three taken, a plain scan of the table (no
+// index) gives its rows in rowid order.
+std::string RowsInRowIdOrder(const THostSQLTable& T) {
+  std::string from = "select ";
+  for (size_t i = 0; i < T.Columns.size(); ++i) from += (i ? ", " : "") + QuotedName(T.Columns[i].Name);
+  from += " from " + QuotedName(T.Name);
+  for (const char* name : {"rowid", "_rowid_", "oid"})
+    if (std::none_of(T.Columns.begin(), T.Columns.end(), [&](const THostSQLColumn& c) { return EqualNoCase(c.Name, name); }))
+      return from + " order by " + name;
+  return from + " not indexed";
+}
+
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
@@ -412,7 +452,7 @@ std::string Trim(const std::string& s) {
 
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables) {
   Tables.clear();
-  return TPlainReader(Text).Read(Tables);
+  return Text.size() < kMaxStatementBytes && TPlainReader(Text).Read(Tables);
 }
 
 std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {
@@ -422,33 +462,69 @@ std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {
     throw Exception("Cannot open an in-memory database");
   }
   std::unique_ptr<sqlite3, TSqliteCloser> db(raw);
-  char* err = nullptr;
-  if (sqlite3_exec(db.get(), Text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string m = err ? err : "error";
-    sqlite3_free(err);
-    throw Exception(m);
-  }
+  auto exec = [&](const char* Sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db.get(), Sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string m = err ? err : "error";
+      sqlite3_free(err);
+      throw Exception(m);
+    }
+  };
+  exec(Text.c_str());
+  exec("pragma reverse_unordered_selects = 0");  // a scan of a table goes in rowid order
   std::vector<THostSQLTable> tables;
   TSqliteStmt list(db.get(), "select name from sqlite_master where type = 'table' order by rowid");
   while (list.Step()) tables.push_back({list.Column(0).AsString(), {}, {}});
   for (auto& t : tables) {
-    TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_info(?)");
+    // Every column a select of the table shows, generated ones too (hidden 2 and 3).
+    TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_xinfo(?) where hidden <> 1 order by cid");
     info.BindText(1, t.Name);
-    bool key = false;
+    int keyParts = 0;
     while (info.Step()) {
       THostSQLColumn c{info.Column(0).AsString(), info.Column(1).AsString(), false};
-      c.Key = info.Column(2).AsInteger() == 1 && UpperAscii(Trim(c.Type)) == "INTEGER" && !key;
-      key = key || c.Key;
+      const bool part = info.Column(2).AsInteger() > 0;
+      keyParts += part;
+      c.Key = part && UpperAscii(Trim(c.Type)) == "INTEGER";
       t.Columns.push_back(std::move(c));
     }
-    std::string quoted;
-    for (char c : t.Name) quoted += c == '"' ? std::string(2, c) : std::string(1, c);
-    TSqliteStmt rows(db.get(), "select * from \"" + quoted + "\" order by rowid");
-    const int width = std::min(rows.ColumnCount(), int(t.Columns.size()));
-    while (rows.Step()) {
+    if (keyParts > 1)  // a key of several columns is no row id
+      for (auto& c : t.Columns) c.Key = false;
+    TSqliteStmt rows(db.get(), RowsInRowIdOrder(t));
+    const int width = int(t.Columns.size());
+    while (rows.Step())
       for (int c = 0; c < width; ++c) t.Values.push_back(rows.Column(c));
-      t.Values.resize(t.Values.size() + t.Columns.size() - size_t(width), Variant::Null());
-    }
   }
   return tables;
+}
+
+std::string SQLTablesText(const std::vector<THostSQLTable>& Tables) {
+  std::string out;
+  for (const auto& t : Tables) {
+    out += "table " + t.Name + ":";
+    for (const auto& c : t.Columns) out += " " + c.Name + "[" + c.Type + (c.Key ? ",key" : "") + "]";
+    out += "\n";
+    const size_t width = t.Columns.size();
+    for (size_t i = 0; i < t.Values.size(); ++i) {
+      const Variant& v = t.Values[i];
+      switch (v.Type()) {
+        case TVarType::Null: out += " -"; break;
+        case TVarType::Integer: out += " i" + v.AsString(); break;
+        case TVarType::Int64: out += " I" + v.AsString(); break;
+        case TVarType::Double: {
+          char buf[64];
+          std::snprintf(buf, sizeof buf, " d%a", v.AsDouble());
+          out += buf;
+          break;
+        }
+        case TVarType::String: {
+          const std::string s = v.AsString();
+          out += " s" + std::to_string(s.size()) + "'" + s + "'";
+          break;
+        }
+        default: out += " ?"; break;
+      }
+      if ((i + 1) % width == 0) out += "\n";
+    }
+  }
+  return out;
 }

@@ -37,3 +37,8 @@ bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables);
 // Runs Text in an in-memory SQLite database and reads back every table in creation order.
 // Raises Exception with SQLite's message on an SQL error.
 std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text);
+
+// The tables as text, for comparing two reads: names, columns with their declared types
+// and keys, then every value with its type ("i" 32-bit, "I" 64-bit integer, "d" a double
+// as its exact bits, "s" text with its length, "-" null), a row a line.
+std::string SQLTablesText(const std::vector<THostSQLTable>& Tables);
