@@ -156,21 +156,24 @@ class TPlainReader {
   std::vector<std::vector<int64_t>> FKeys;      // per table: the key of every row, in insertion order
   std::vector<std::vector<TAffinity>> FAffinity;  // per table and column
 
-  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+  // Blanks between tokens; a vertical tab is none (an unrecognized token to SQLite).
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+  // Blanks around a number in a text, as SQLite's conversion skips them.
+  static bool IsSpace(char c) { return IsBlank(c) || c == '\v'; }
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   static bool IsIdentStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
   }
   static bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c) || c == '$'; }
 
-  // Blanks and comments.
+  // Blanks and comments. A "/*" that ends the text is no comment to SQLite but a slash.
   void Skip() {
     while (p < end) {
-      if (IsSpace(*p)) {
+      if (IsBlank(*p)) {
         ++p;
       } else if (*p == '-' && p + 1 < end && p[1] == '-') {
         while (p < end && *p != '\n') ++p;
-      } else if (*p == '/' && p + 1 < end && p[1] == '*') {
+      } else if (*p == '/' && p + 2 < end && p[1] == '*') {
         const char* close = nullptr;
         for (const char* q = p + 2; q + 1 < end; ++q)
           if (q[0] == '*' && q[1] == '/') {

@@ -96,6 +96,7 @@ TEST(HostSQLReader, LeavesErrorsToSQLite) {
       "CREATE TABLE t(A INTEGER);",  // names ignore case
       "CREATE TABLE sqlite_x(A INTEGER);",
       "INSERT INTO T VALUES (1, 'a') (2, 'b');",
+      "INSERT INTO T VALUES (1, 'a'); /*",          // a slash, not a comment
   };
   for (const char* sql : cases) {
     std::vector<THostSQLTable> t;
@@ -126,8 +127,8 @@ TEST(HostSQLReader, EverySampleFileReadsLikeSQLite) {
 
 // A NUL byte ends the text for SQLite: in a literal it leaves an unfinished token, in a
 // comment or between statements nothing after it is read. A type's size is one or two
-// numbers. The plain reader takes a text exactly when SQLite reads it the same way.
-TEST(HostSQLReader, NulBytesAndTypeSizesAsSQLite) {
+// numbers. Blanks and comments are SQLite's own. The plain reader takes a text exactly when SQLite reads it the same way.
+TEST(HostSQLReader, TextEndsBlanksAndTypeSizesAsSQLite) {
   using namespace std::string_literals;
   const std::string table = "CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT);\n";
   struct TCase {
@@ -143,6 +144,10 @@ TEST(HostSQLReader, NulBytesAndTypeSizesAsSQLite) {
       {table + "INSERT INTO T VALUES (1, 'a'); /* note \0 */ INSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
       {table + "INSERT INTO T VALUES (1, 'a'); -- note \0\nINSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
       {table + "INSERT INTO T VALUES (1, 'a'); /* \0 */ garbage"s, true, nullptr, 1},
+      {table + "INSERT INTO T VALUES (1, 'a'); /*\0 */"s, false, "syntax error", 0},  // a slash
+      // A vertical tab is no blank to SQLite's tokenizer, but one after a statement to its runner.
+      {table + "INSERT INTO T VALUES (1,\v'a');", false, "unrecognized token", 0},
+      {table + "INSERT INTO T VALUES (1, 'a');\v", false, nullptr, 1},
       {"CREATE TABLE T(V VARCHAR(1,));", false, "syntax error", 0},
       {"CREATE TABLE T(V VARCHAR(,1));", false, "syntax error", 0},
       {"CREATE TABLE T(V VARCHAR(1,2,3));", false, "syntax error", 0},
