@@ -210,6 +210,13 @@ class TPlainReader {
     return sqlite3_keyword_check(w.data(), int(w.size())) ? std::string() : w;
   }
 
+  // SQLite keeps these type names, written alone, in capitals.
+  static bool IsStandardType(const std::string& Type) {
+    for (const char* name : {"INT", "INTEGER", "REAL", "TEXT", "BLOB", "ANY"})
+      if (EqualNoCase(Type, name)) return true;
+    return false;
+  }
+
   bool Keyword(const char* Expected) {
     Skip();
     const char* q = p;
@@ -262,6 +269,7 @@ class TPlainReader {
         ++p;
       }
       c.Type.assign(typeStart, type.empty() ? typeStart : p);
+      if (c.Type.size() == type.size() && IsStandardType(type)) c.Type = UpperAscii(std::move(c.Type));
       if (!type.empty() && sqlite3_keyword_check(type.data(), int(type.size()))) return false;
       if (Keyword("PRIMARY")) {
         bool hasKey = false;

@@ -127,8 +127,9 @@ TEST(HostSQLReader, EverySampleFileReadsLikeSQLite) {
 
 // A NUL byte ends the text for SQLite: in a literal it leaves an unfinished token, in a
 // comment or between statements nothing after it is read. A type's size is one or two
-// numbers. Blanks and comments are SQLite's own. The plain reader takes a text exactly when SQLite reads it the same way.
-TEST(HostSQLReader, TextEndsBlanksAndTypeSizesAsSQLite) {
+// numbers, and a standard type name alone is kept in capitals. Blanks and comments are
+// SQLite's own. The plain reader takes a text exactly when SQLite reads it the same way.
+TEST(HostSQLReader, TextEndsBlanksAndTypesAsSQLite) {
   using namespace std::string_literals;
   const std::string table = "CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT);\n";
   struct TCase {
@@ -157,6 +158,10 @@ TEST(HostSQLReader, TextEndsBlanksAndTypeSizesAsSQLite) {
       {"CREATE TABLE T(V VARCHAR(20)); INSERT INTO T VALUES ('a');", true, nullptr, 1},
       {"CREATE TABLE T(V DECIMAL(10,2)); INSERT INTO T VALUES (1.5);", true, nullptr, 1},
       {"CREATE TABLE T(V VARCHAR(10, 2)); INSERT INTO T VALUES ('a');", false, nullptr, 1},
+      // Type names SQLite keeps in capitals when written alone.
+      {"CREATE TABLE T(A int, B Text, C integer primary key, D Real, E blob, F any, G int(5), H varchar, I Integer(2));"
+       "INSERT INTO T VALUES (1, 'b', 3, 4, 'e', 'f', 7, 'h', 9);",
+       true, nullptr, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Sql);
