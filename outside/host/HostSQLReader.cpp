@@ -439,14 +439,16 @@ std::string QuotedName(const std::string& Name) {
   return quoted + '"';
 }
 
-// The query of a table's rows in rowid order. A column may take the name "rowid" (or
-// "_rowid_", "oid") for itself, and the name then means the column; the first of the three
-// no column has reaches the row id. With all three taken, a plain scan of the table (no
-// index) gives its rows in rowid order.
+// The query of a table's rows in key order, or rowid order without a key. A column may
+// take the name "rowid" (or "_rowid_", "oid") for itself, and the name then means the
+// column; the first of the three no column has reaches the row id. With all three taken,
+// a plain scan of the table (no index) gives its rows in rowid order.
 std::string RowsInRowIdOrder(const THostSQLTable& T) {
   std::string from = "select ";
   for (size_t i = 0; i < T.Columns.size(); ++i) from += (i ? ", " : "") + QuotedName(T.Columns[i].Name);
   from += " from " + QuotedName(T.Name);
+  for (const auto& c : T.Columns)
+    if (c.Key) return from + " order by " + QuotedName(c.Name);
   for (const char* name : {"rowid", "_rowid_", "oid"})
     if (std::none_of(T.Columns.begin(), T.Columns.end(), [&](const THostSQLColumn& c) { return EqualNoCase(c.Name, name); }))
       return from + " order by " + name;

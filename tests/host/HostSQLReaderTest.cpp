@@ -202,6 +202,11 @@ TEST(HostSQLReader, RowIdOrderWhenColumnsTakeItsNames) {
       {"CREATE TABLE T(ID INTEGER PRIMARY KEY, rowid INT, V TEXT); "
        "INSERT INTO T VALUES (2, 1, 'b'), (3, 0, 'c'), (1, 2, 'a');",
        true, "abc"},
+      {"CREATE TABLE T(ID INTEGER PRIMARY KEY DESC, rowid INT, _rowid_ INT, oid INT, V TEXT); "
+       "INSERT INTO T VALUES (2, 1, 1, 1, 'b'), (3, 0, 0, 0, 'c'), (1, 2, 2, 2, 'a');",
+       false, "abc"},  // a key that is no row id
+      {"CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT) WITHOUT ROWID; INSERT INTO T VALUES (2, 'b'), (1, 'a');", false,
+       "ab"},
       {"CREATE TABLE T(rowid INT, _rowid_ INT, oid INT, V TEXT); CREATE INDEX I ON T(V, rowid, _rowid_, oid); "
        "PRAGMA reverse_unordered_selects = 1; INSERT INTO T VALUES (3, 3, 3, 'c'), (1, 1, 1, 'a'), (2, 2, 2, 'b');",
        false, "cab"},
