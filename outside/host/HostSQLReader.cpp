@@ -9,6 +9,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <string_view>
 
 #include "SqliteDb.h"
 #include "SysUtils.h"
@@ -28,10 +29,10 @@ std::string UpperAscii(std::string s) {
 char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // Names as SQLite compares them: ASCII letters in either case.
-bool EqualNoCase(const std::string& a, const std::string& b) {
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (Fold(a[i]) != Fold(b[i])) return false;
+    if (a[i] != b[i] && Fold(a[i]) != Fold(b[i])) return false;
   return true;
 }
 
@@ -127,9 +128,7 @@ constexpr size_t kMaxStatementBytes = 1000000000;
 
 class TPlainReader {
  public:
-  // SQLite reads a text up to its first NUL byte: a comment the NUL cuts short ends the
-  // text, a literal it cuts short is an unfinished token (an error, left to SQLite).
-  explicit TPlainReader(const std::string& Text) : p(Text.data()), end(Text.data() + std::strlen(Text.c_str())) {}
+  explicit TPlainReader(const std::string& Text) : p(Text.data()), end(Text.data() + Text.size()) {}
 
   bool Read(std::vector<THostSQLTable>& Tables) {
     while (true) {
@@ -152,7 +151,7 @@ class TPlainReader {
 
  private:
   const char* p;
-  const char* end;
+  const char* end;  // SQLite reads a text up to its first NUL byte: Skip moves the end there
   std::vector<std::vector<int64_t>> FKeys;      // per table: the key of every row, in insertion order
   std::vector<std::vector<TAffinity>> FAffinity;  // per table and column
 
@@ -166,21 +165,21 @@ class TPlainReader {
   }
   static bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c) || c == '$'; }
 
-  // Blanks and comments. A "/*" that ends the text is no comment to SQLite but a slash.
+  // Blanks and comments. A NUL byte between tokens or in a comment ends the text (one in
+  // a literal is an unfinished token, an error left to SQLite). A "/*" that ends the text
+  // is no comment to SQLite but a slash.
   void Skip() {
     while (p < end) {
       if (IsBlank(*p)) {
         ++p;
       } else if (*p == '-' && p + 1 < end && p[1] == '-') {
-        while (p < end && *p != '\n') ++p;
-      } else if (*p == '/' && p + 2 < end && p[1] == '*') {
-        const char* close = nullptr;
-        for (const char* q = p + 2; q + 1 < end; ++q)
-          if (q[0] == '*' && q[1] == '/') {
-            close = q;
-            break;
-          }
-        p = close ? close + 2 : end;
+        while (p < end && *p != '\n' && *p) ++p;
+      } else if (*p == '/' && p + 2 < end && p[1] == '*' && p[2]) {
+        const char* q = p + 2;
+        while (q < end && *q && !(*q == '*' && q + 1 < end && q[1] == '/')) ++q;
+        p = q < end && *q == '*' ? q + 2 : q;  // past the close, else at the NUL or the end
+      } else if (*p == 0) {
+        end = p;
       } else {
         return;
       }
@@ -269,7 +268,8 @@ class TPlainReader {
         ++p;
       }
       c.Type.assign(typeStart, type.empty() ? typeStart : p);
-      if (c.Type.size() == type.size() && IsStandardType(type)) c.Type = UpperAscii(std::move(c.Type));
+      if (c.Type.size() == type.size() && IsStandardType(type))
+        for (auto& ch : c.Type) ch = Fold(ch);
       if (!type.empty() && sqlite3_keyword_check(type.data(), int(type.size()))) return false;
       if (Keyword("PRIMARY")) {
         bool hasKey = false;
@@ -348,7 +348,7 @@ class TPlainReader {
       ++p;
       while (true) {
         const char* q = static_cast<const char*>(std::memchr(p, '\'', size_t(end - p)));
-        if (!q) return std::nullopt;
+        if (!q || std::memchr(p, 0, size_t(q - p))) return std::nullopt;
         s.append(p, q);
         p = q + 1;
         if (p < end && *p == '\'') {
