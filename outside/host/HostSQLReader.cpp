@@ -3,11 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <string_view>
 
 #include "SqliteDb.h"
 #include "SysUtils.h"
@@ -22,6 +24,16 @@ std::string UpperAscii(std::string s) {
   for (auto& c : s)
     if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
   return s;
+}
+
+char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+// Names as SQLite compares them: ASCII letters in either case.
+inline bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && Fold(a[i]) != Fold(b[i])) return false;
+  return true;
 }
 
 TAffinity AffinityOf(const std::string& Declared) {
@@ -110,6 +122,10 @@ bool RealsReadAsSQLiteDoes() {
 
 // ---- the plain reader
 
+// SQLite's default limits: columns of a table, bytes of one statement.
+constexpr size_t kMaxColumns = 2000;
+constexpr size_t kMaxStatementBytes = 1000000000;
+
 class TPlainReader {
  public:
   explicit TPlainReader(const std::string& Text) : p(Text.data()), end(Text.data() + Text.size()) {}
@@ -135,39 +151,35 @@ class TPlainReader {
 
  private:
   const char* p;
-  const char* end;
+  const char* end;  // SQLite reads a text up to its first NUL byte: Skip moves the end there
   std::vector<std::vector<int64_t>> FKeys;      // per table: the key of every row, in insertion order
   std::vector<std::vector<TAffinity>> FAffinity;  // per table and column
 
-  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+  // Blanks between tokens; a vertical tab is none (an unrecognized token to SQLite).
+  static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+  // Blanks around a number in a text, as SQLite's conversion skips them.
+  static bool IsSpace(char c) { return IsBlank(c) || c == '\v'; }
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   static bool IsIdentStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
   }
   static bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c) || c == '$'; }
-  static char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
-  static bool EqualNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-      if (Fold(a[i]) != Fold(b[i])) return false;
-    return true;
-  }
 
-  // Blanks and comments.
+  // Blanks and comments. A NUL byte between tokens or in a comment ends the text (one in
+  // a literal is an unfinished token, an error left to SQLite). A "/*" that ends the text
+  // is no comment to SQLite but a slash.
   void Skip() {
     while (p < end) {
-      if (IsSpace(*p)) {
+      if (IsBlank(*p)) {
         ++p;
       } else if (*p == '-' && p + 1 < end && p[1] == '-') {
-        while (p < end && *p != '\n') ++p;
-      } else if (*p == '/' && p + 1 < end && p[1] == '*') {
-        const char* close = nullptr;
-        for (const char* q = p + 2; q + 1 < end; ++q)
-          if (q[0] == '*' && q[1] == '/') {
-            close = q;
-            break;
-          }
-        p = close ? close + 2 : end;
+        while (p < end && *p != '\n' && *p) ++p;
+      } else if (*p == '/' && p + 2 < end && p[1] == '*' && p[2]) {
+        const char* q = p + 2;
+        while (q < end && *q && !(*q == '*' && q + 1 < end && q[1] == '/')) ++q;
+        p = q < end && *q == '*' ? q + 2 : q;  // past the close, else at the NUL or the end
+      } else if (*p == 0) {
+        end = p;
       } else {
         return;
       }
@@ -197,6 +209,13 @@ class TPlainReader {
     return sqlite3_keyword_check(w.data(), int(w.size())) ? std::string() : w;
   }
 
+  // SQLite keeps these type names, written alone, in capitals.
+  static bool IsStandardType(const std::string& Type) {
+    for (const char* name : {"INT", "INTEGER", "REAL", "TEXT", "BLOB", "ANY"})
+      if (EqualNoCase(Type, name)) return true;
+    return false;
+  }
+
   bool Keyword(const char* Expected) {
     Skip();
     const char* q = p;
@@ -205,6 +224,13 @@ class TPlainReader {
     if (q < end && IsIdentChar(*q)) return false;
     p = q;
     return true;
+  }
+
+  // A run of digits, at least one.
+  bool Digits() {
+    const char* b = p;
+    while (p < end && IsDigit(*p)) ++p;
+    return p != b;
   }
 
   bool StatementEnd() { return Punct(';') || (Skip(), p == end); }
@@ -231,14 +257,19 @@ class TPlainReader {
       Skip();
       const char* typeStart = p;
       const std::string type = Word();
-      if (!type.empty() && p < end && *p == '(') {  // a size right after the type name
+      if (!type.empty() && p < end && *p == '(') {  // a size right after the type name: (n) or (n,m)
         ++p;
-        if (p == end || !IsDigit(*p)) return false;
-        while (p < end && (IsDigit(*p) || *p == ',')) ++p;
+        if (!Digits()) return false;
+        if (p < end && *p == ',') {
+          ++p;
+          if (!Digits()) return false;
+        }
         if (p == end || *p != ')') return false;
         ++p;
       }
       c.Type.assign(typeStart, type.empty() ? typeStart : p);
+      if (c.Type.size() == type.size() && IsStandardType(type))
+        for (auto& ch : c.Type) ch = Fold(ch);
       if (!type.empty() && sqlite3_keyword_check(type.data(), int(type.size()))) return false;
       if (Keyword("PRIMARY")) {
         bool hasKey = false;
@@ -249,7 +280,7 @@ class TPlainReader {
       affinity.push_back(AffinityOf(c.Type));
       t.Columns.push_back(std::move(c));
     } while (Punct(','));
-    if (!Punct(')') || !StatementEnd()) return false;
+    if (t.Columns.size() > kMaxColumns || !Punct(')') || !StatementEnd()) return false;
     Tables.push_back(std::move(t));
     FKeys.emplace_back();
     FAffinity.push_back(std::move(affinity));
@@ -317,7 +348,7 @@ class TPlainReader {
       ++p;
       while (true) {
         const char* q = static_cast<const char*>(std::memchr(p, '\'', size_t(end - p)));
-        if (!q) return std::nullopt;
+        if (!q || std::memchr(p, 0, size_t(q - p))) return std::nullopt;
         s.append(p, q);
         p = q + 1;
         if (p < end && *p == '\'') {
@@ -402,6 +433,28 @@ struct TSqliteCloser {
   void operator()(sqlite3* db) const { sqlite3_close(db); }
 };
 
+std::string QuotedName(const std::string& Name) {
+  std::string quoted = "\"";
+  for (char c : Name) quoted += c == '"' ? std::string(2, c) : std::string(1, c);
+  return quoted + '"';
+}
+
+// The query of a table's rows in key order, or rowid order without a key. A column may
+// take the name "rowid" (or "_rowid_", "oid") for itself, and the name then means the
+// column; the first of the three no column has reaches the row id. With all three taken,
+// a plain scan of the table (no index) gives its rows in rowid order.
+std::string RowsInRowIdOrder(const THostSQLTable& T) {
+  std::string from = "select ";
+  for (size_t i = 0; i < T.Columns.size(); ++i) from += (i ? ", " : "") + QuotedName(T.Columns[i].Name);
+  from += " from " + QuotedName(T.Name);
+  for (const auto& c : T.Columns)
+    if (c.Key) return from + " order by " + QuotedName(c.Name);
+  for (const char* name : {"rowid", "_rowid_", "oid"})
+    if (std::none_of(T.Columns.begin(), T.Columns.end(), [&](const THostSQLColumn& c) { return EqualNoCase(c.Name, name); }))
+      return from + " order by " + name;
+  return from + " not indexed";
+}
+
 std::string Trim(const std::string& s) {
   const size_t b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return "";
@@ -412,7 +465,7 @@ std::string Trim(const std::string& s) {
 
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables) {
   Tables.clear();
-  return TPlainReader(Text).Read(Tables);
+  return Text.size() < kMaxStatementBytes && TPlainReader(Text).Read(Tables);
 }
 
 std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {
@@ -422,33 +475,69 @@ std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {
     throw Exception("Cannot open an in-memory database");
   }
   std::unique_ptr<sqlite3, TSqliteCloser> db(raw);
-  char* err = nullptr;
-  if (sqlite3_exec(db.get(), Text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    std::string m = err ? err : "error";
-    sqlite3_free(err);
-    throw Exception(m);
-  }
+  auto exec = [&](const char* Sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db.get(), Sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      std::string m = err ? err : "error";
+      sqlite3_free(err);
+      throw Exception(m);
+    }
+  };
+  exec(Text.c_str());
+  exec("pragma reverse_unordered_selects = 0");  // a scan of a table goes in rowid order
   std::vector<THostSQLTable> tables;
   TSqliteStmt list(db.get(), "select name from sqlite_master where type = 'table' order by rowid");
   while (list.Step()) tables.push_back({list.Column(0).AsString(), {}, {}});
   for (auto& t : tables) {
-    TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_info(?)");
+    // Every column a select of the table shows, generated ones too (hidden 2 and 3).
+    TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_xinfo(?) where hidden <> 1 order by cid");
     info.BindText(1, t.Name);
-    bool key = false;
+    int keyParts = 0;
     while (info.Step()) {
       THostSQLColumn c{info.Column(0).AsString(), info.Column(1).AsString(), false};
-      c.Key = info.Column(2).AsInteger() == 1 && UpperAscii(Trim(c.Type)) == "INTEGER" && !key;
-      key = key || c.Key;
+      const bool part = info.Column(2).AsInteger() > 0;
+      keyParts += part;
+      c.Key = part && UpperAscii(Trim(c.Type)) == "INTEGER";
       t.Columns.push_back(std::move(c));
     }
-    std::string quoted;
-    for (char c : t.Name) quoted += c == '"' ? std::string(2, c) : std::string(1, c);
-    TSqliteStmt rows(db.get(), "select * from \"" + quoted + "\" order by rowid");
-    const int width = std::min(rows.ColumnCount(), int(t.Columns.size()));
-    while (rows.Step()) {
+    if (keyParts > 1)  // a key of several columns is no row id
+      for (auto& c : t.Columns) c.Key = false;
+    TSqliteStmt rows(db.get(), RowsInRowIdOrder(t));
+    const int width = int(t.Columns.size());
+    while (rows.Step())
       for (int c = 0; c < width; ++c) t.Values.push_back(rows.Column(c));
-      t.Values.resize(t.Values.size() + t.Columns.size() - size_t(width), Variant::Null());
-    }
   }
   return tables;
+}
+
+std::string SQLTablesText(const std::vector<THostSQLTable>& Tables) {
+  std::string out;
+  for (const auto& t : Tables) {
+    out += "table " + t.Name + ":";
+    for (const auto& c : t.Columns) out += " " + c.Name + "[" + c.Type + (c.Key ? ",key" : "") + "]";
+    out += "\n";
+    const size_t width = t.Columns.size();
+    for (size_t i = 0; i < t.Values.size(); ++i) {
+      const Variant& v = t.Values[i];
+      switch (v.Type()) {
+        case TVarType::Null: out += " -"; break;
+        case TVarType::Integer: out += " i" + v.AsString(); break;
+        case TVarType::Int64: out += " I" + v.AsString(); break;
+        case TVarType::Double: {
+          char buf[64];
+          std::snprintf(buf, sizeof buf, " d%a", v.AsDouble());
+          out += buf;
+          break;
+        }
+        case TVarType::String: {
+          const std::string s = v.AsString();
+          out += " s" + std::to_string(s.size()) + "'" + s + "'";
+          break;
+        }
+        default: out += " ?"; break;
+      }
+      if ((i + 1) % width == 0) out += "\n";
+    }
+  }
+  return out;
 }

@@ -28,12 +28,18 @@ struct THostSQLTable {
 //   CREATE TABLE name(column [type[(n[,m])]] [PRIMARY KEY after INTEGER], ...);
 //   INSERT INTO name [(column, ...)] VALUES (literal, ...), ...;
 // with "--" and "/* */" comments, literals NULL, 'text' and decimal numbers without an
-// exponent. Returns false, with Tables unspecified, for anything else and for every case
+// exponent. As for SQLite, the text ends at its first NUL byte. Returns false, with Tables unspecified, for anything else and for every case
 // where SQLite's answer is not plainly the same (a text that looks like a number in a
 // numeric column, a real number in a text column, a key given twice or not as an integer,
 // an error SQLite would raise); the caller then reads the text through SQLite.
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables);
 
-// Runs Text in an in-memory SQLite database and reads back every table in creation order.
-// Raises Exception with SQLite's message on an SQL error.
+// Runs Text in an in-memory SQLite database and reads back every table in creation order,
+// with every column a select of it shows, whatever names the columns take. Raises
+// Exception with SQLite's message on an SQL error.
 std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text);
+
+// The tables as text, for comparing two reads: names, columns with their declared types
+// and keys, then every value with its type ("i" 32-bit, "I" 64-bit integer, "d" a double
+// as its exact bits, "s" text with its length, "-" null), a row a line.
+std::string SQLTablesText(const std::vector<THostSQLTable>& Tables);

@@ -2,7 +2,6 @@
 // reader takes, it must give exactly what SQLite holds after running the same text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "HostSQLReader.h"
@@ -11,41 +10,11 @@
 
 namespace {
 
-// Tables as text, every value with its type ("i" 32-bit, "I" 64-bit integer, "d" double as
-// its exact bits, "s" text, "-" null).
-std::string Render(const std::vector<THostSQLTable>& Tables) {
-  std::string out;
-  for (const auto& t : Tables) {
-    out += "table " + t.Name + ":";
-    for (const auto& c : t.Columns) out += " " + c.Name + "[" + c.Type + (c.Key ? ",key" : "") + "]";
-    out += "\n";
-    for (size_t r = 0; r < t.RowCount(); ++r) {
-      for (size_t c = 0; c < t.Columns.size(); ++c) {
-        const Variant& v = t.Values[r * t.Columns.size() + c];
-        char buf[64];
-        switch (v.Type()) {
-          case TVarType::Null: out += " -"; break;
-          case TVarType::Integer: out += " i" + v.AsString(); break;
-          case TVarType::Int64: out += " I" + v.AsString(); break;
-          case TVarType::Double:
-            std::snprintf(buf, sizeof buf, " d%a", v.AsDouble());
-            out += buf;
-            break;
-          case TVarType::String: out += " s'" + v.AsString() + "'"; break;
-          default: out += " ?"; break;
-        }
-      }
-      out += "\n";
-    }
-  }
-  return out;
-}
-
 // Whether the plain reader takes Sql; when it does, its tables must be SQLite's.
 bool ReadsLikeSQLite(const std::string& Sql) {
   std::vector<THostSQLTable> plain;
   if (!ReadPlainSQL(Sql, plain)) return false;
-  EXPECT_EQ(Render(plain), Render(ReadSQLThroughSQLite(Sql))) << Sql;
+  EXPECT_EQ(SQLTablesText(plain), SQLTablesText(ReadSQLThroughSQLite(Sql))) << Sql;
   return true;
 }
 
@@ -127,6 +96,7 @@ TEST(HostSQLReader, LeavesErrorsToSQLite) {
       "CREATE TABLE t(A INTEGER);",  // names ignore case
       "CREATE TABLE sqlite_x(A INTEGER);",
       "INSERT INTO T VALUES (1, 'a') (2, 'b');",
+      "INSERT INTO T VALUES (1, 'a'); /*",          // a slash, not a comment
   };
   for (const char* sql : cases) {
     std::vector<THostSQLTable> t;
@@ -153,6 +123,131 @@ TEST(HostSQLReader, EverySampleFileReadsLikeSQLite) {
   }
   EXPECT_GT(files, 100);
   EXPECT_GT(plain, files / 2);
+}
+
+// A NUL byte ends the text for SQLite: in a literal it leaves an unfinished token, in a
+// comment or between statements nothing after it is read. A type's size is one or two
+// numbers, and a standard type name alone is kept in capitals. Blanks and comments are
+// SQLite's own. The plain reader takes a text exactly when SQLite reads it the same way.
+TEST(HostSQLReader, TextEndsBlanksAndTypesAsSQLite) {
+  using namespace std::string_literals;
+  const std::string table = "CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT);\n";
+  struct TCase {
+    std::string Sql;
+    bool Plain;
+    const char* Error;  // part of SQLite's message, or none when SQLite reads the text
+    size_t Rows;
+  } cases[] = {
+      {table + "INSERT INTO T VALUES (1, '安装\0工程');"s, false, "unrecognized token", 0},
+      {table + "INSERT INTO T VALUES (1, 'a\0');"s, false, "unrecognized token", 0},
+      {table + "INSERT INTO T VALUES (1, \0'a');"s, false, "incomplete input", 0},
+      {table + "INSERT INTO T VALUES (1, 'a');\0INSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
+      {table + "INSERT INTO T VALUES (1, 'a'); /* note \0 */ INSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
+      {table + "INSERT INTO T VALUES (1, 'a'); -- note \0\nINSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
+      {table + "INSERT INTO T VALUES (1, 'a'); /* \0 */ garbage"s, true, nullptr, 1},
+      {table + "INSERT INTO T VALUES (1, 'a'); /*\0 */"s, false, "syntax error", 0},  // a slash
+      // A vertical tab is no blank to SQLite's tokenizer, but one after a statement to its runner.
+      {table + "INSERT INTO T VALUES (1,\v'a');", false, "unrecognized token", 0},
+      {table + "INSERT INTO T VALUES (1, 'a');\v", false, nullptr, 1},
+      {"CREATE TABLE T(V VARCHAR(1,));", false, "syntax error", 0},
+      {"CREATE TABLE T(V VARCHAR(,1));", false, "syntax error", 0},
+      {"CREATE TABLE T(V VARCHAR(1,2,3));", false, "syntax error", 0},
+      {"CREATE TABLE T(V VARCHAR(1,,2));", false, "syntax error", 0},
+      {"CREATE TABLE T(V VARCHAR(,));", false, "syntax error", 0},
+      {"CREATE TABLE T(V VARCHAR());", false, "syntax error", 0},
+      {"CREATE TABLE T(V VARCHAR(20)); INSERT INTO T VALUES ('a');", true, nullptr, 1},
+      {"CREATE TABLE T(V DECIMAL(10,2)); INSERT INTO T VALUES (1.5);", true, nullptr, 1},
+      {"CREATE TABLE T(V VARCHAR(10, 2)); INSERT INTO T VALUES ('a');", false, nullptr, 1},
+      // Type names SQLite keeps in capitals when written alone.
+      {"CREATE TABLE T(A int, B Text, C integer primary key, D Real, E blob, F any, G int(5), H varchar, I Integer(2));"
+       "INSERT INTO T VALUES (1, 'b', 3, 4, 'e', 'f', 7, 'h', 9);",
+       true, nullptr, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    std::vector<THostSQLTable> plain;
+    EXPECT_EQ(ReadPlainSQL(c.Sql, plain), c.Plain);
+    if (c.Error) {
+      try {
+        ReadSQLThroughSQLite(c.Sql);
+        ADD_FAILURE() << "SQLite read it";
+      } catch (const Exception& e) {
+        EXPECT_NE(std::string(e.what()).find(c.Error), std::string::npos) << e.what();
+      }
+      continue;
+    }
+    const auto tables = ReadSQLThroughSQLite(c.Sql);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].RowCount(), c.Rows);
+    if (c.Plain) {
+      EXPECT_EQ(SQLTablesText(plain), SQLTablesText(tables));
+    }
+  }
+}
+
+// Rows come in rowid order (key order with a key) also when columns take the names
+// "rowid", "_rowid_" or "oid", which then mean those columns in SQL.
+TEST(HostSQLReader, RowIdOrderWhenColumnsTakeItsNames) {
+  struct TCase {
+    const char* Sql;
+    bool Plain;
+    const char* Order;  // the values of column V, row by row
+  } cases[] = {
+      {"CREATE TABLE T(rowid INT, V TEXT); INSERT INTO T VALUES (3, 'c'), (1, 'a'), (2, 'b');", true, "cab"},
+      {"CREATE TABLE T(RowID INTEGER, V TEXT); INSERT INTO T VALUES (3, 'c'), (1, 'a'), (2, 'b');", true, "cab"},
+      {"CREATE TABLE T(V TEXT, _rowid_ INT); INSERT INTO T VALUES ('c', 3), ('a', 1), ('b', 2);", true, "cab"},
+      {"CREATE TABLE T(oid TEXT, V TEXT); INSERT INTO T VALUES ('3', 'c'), ('1', 'a'), ('2', 'b');", true, "cab"},
+      {"CREATE TABLE T(rowid INT, oid INT, V TEXT); INSERT INTO T(V, rowid, oid) VALUES ('c', 3, 3), ('a', 1, 1);",
+       true, "ca"},
+      {"CREATE TABLE T(ID INTEGER PRIMARY KEY, rowid INT, V TEXT); "
+       "INSERT INTO T VALUES (2, 1, 'b'), (3, 0, 'c'), (1, 2, 'a');",
+       true, "abc"},
+      {"CREATE TABLE T(ID INTEGER PRIMARY KEY DESC, rowid INT, _rowid_ INT, oid INT, V TEXT); "
+       "INSERT INTO T VALUES (2, 1, 1, 1, 'b'), (3, 0, 0, 0, 'c'), (1, 2, 2, 2, 'a');",
+       false, "abc"},  // a key that is no row id
+      {"CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT) WITHOUT ROWID; INSERT INTO T VALUES (2, 'b'), (1, 'a');", false,
+       "ab"},
+      {"CREATE TABLE T(rowid INT, _rowid_ INT, oid INT, V TEXT); CREATE INDEX I ON T(V, rowid, _rowid_, oid); "
+       "PRAGMA reverse_unordered_selects = 1; INSERT INTO T VALUES (3, 3, 3, 'c'), (1, 1, 1, 'a'), (2, 2, 2, 'b');",
+       false, "cab"},
+  };
+  auto order = [](const THostSQLTable& T) {
+    size_t v = 0;
+    while (v < T.Columns.size() && T.Columns[v].Name != "V") ++v;
+    std::string out;
+    for (size_t r = 0; r < T.RowCount(); ++r) out += T.Values[r * T.Columns.size() + v].AsString();
+    return out;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    const auto tables = ReadSQLThroughSQLite(c.Sql);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(order(tables[0]), c.Order);
+    std::vector<THostSQLTable> plain;
+    ASSERT_EQ(ReadPlainSQL(c.Sql, plain), c.Plain);
+    if (c.Plain) {
+      EXPECT_EQ(SQLTablesText(plain), SQLTablesText(tables));
+    }
+  }
+}
+
+// Through SQLite: every column a select shows, generated ones too, each with its own
+// values; a key of several columns makes no key column.
+TEST(HostSQLReader, ColumnsThroughSQLite) {
+  struct TCase {
+    const char* Sql;
+    const char* Tables;
+  } cases[] = {
+      {"CREATE TABLE T(A INT, B INT AS (A * 2), C TEXT, D AS (A + 1) STORED); INSERT INTO T(A, C) VALUES (1, 'x');",
+       "table T: A[INT] B[INT] C[TEXT] D[]\n i1 i2 s1'x' i2\n"},
+      {"CREATE TABLE T(A INTEGER, B INTEGER, PRIMARY KEY(A, B)); INSERT INTO T VALUES (1, 2), (1, 3);",
+       "table T: A[INTEGER] B[INTEGER]\n i1 i2\n i1 i3\n"},
+      {"CREATE TABLE T(A INTEGER, B TEXT, PRIMARY KEY(A)); INSERT INTO T VALUES (2, 'b'), (1, 'a');",
+       "table T: A[INTEGER,key] B[TEXT]\n i1 s1'a'\n i2 s1'b'\n"},
+      {"CREATE TABLE \"T \"\"x\"\"\"(\"A \"\"b\"\"\" INT); INSERT INTO \"T \"\"x\"\"\" VALUES (5);",
+       "table T \"x\": A \"b\"[INT]\n i5\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SQLTablesText(ReadSQLThroughSQLite(c.Sql)), c.Tables) << c.Sql;
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+CREATE TABLE T(rowid INT, V TEXT, _rowid_ INTEGER, N NUMERIC);
+INSERT INTO T VALUES (3, 'c', 1, '7'), (1, 'a', 2, 8.0), (2, 'b', 3, -0.5);
+CREATE TABLE U(ID INTEGER PRIMARY KEY, oid REAL);
+INSERT INTO U(oid, ID) VALUES (1, 9), (2.5, -3), (NULL, 4);
