@@ -29,7 +29,8 @@ bench=$build/bin/WholeJobBench
 mkdir -p "$data"
 for n in "${sizes[@]}"; do
   set_dir=$data/host-$n
-  if [ "$(cat "$set_dir/.normbase-sample-host" 2>/dev/null)" != "$n" ]; then
+  # The marker holds the size and the form of the item models (see the generator).
+  if [ "$(cat "$set_dir/.normbase-sample-host" 2>/dev/null)" != "$(printf '%s\nitem models: rows files' "$n")" ]; then
     echo "whole_job: making the $n-item data set in $set_dir" >&2
     python3 "$here/outside/host/normbase_sample.py" --host "$set_dir" "$n"
   fi
