@@ -7,7 +7,7 @@
 #     --data DIR    where the data sets are kept (default: $TMPDIR/normdb-whole-job)
 #     --no-steps    leave out the in-process per-step times of the norm base build
 #     ITEMS         norm items a specialty (default: 2000 8000 30000)
-# The 30,000-item data set takes about 1.2 GB of disk and three minutes to make.
+# The 30,000-item data set takes about 250 MB of disk.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build
