@@ -1,6 +1,7 @@
 #include "HostItemRows.h"
 
 #include <algorithm>
+#include <climits>
 #include <string_view>
 
 #include "Classes.h"
@@ -44,6 +45,7 @@ void THostItemRows::Read(const std::string& FileName,
   THostLoadStats& stats = HostLoadStats();
   ++stats.Files;
   stats.Bytes += int64_t(text.size());
+  const size_t firstSource = FSources.size();  // a file names its own tables
   int lineNo = 0;
   for (size_t b = 0; b < text.size();) {
     size_t e = text.find('\n', b);
@@ -58,7 +60,7 @@ void THostItemRows::Read(const std::string& FileName,
       throw Exception(Format("%s, line %d: %s", FileName, lineNo, Why));
     };
     auto sourceOf = [&](std::string_view Name) -> int64_t {
-      for (size_t i = 0; i < FSources.size(); ++i)
+      for (size_t i = firstSource; i < FSources.size(); ++i)
         if (SameText(FSources[i].Name, std::string(Name))) return int64_t(i);
       return -1;
     };
@@ -72,7 +74,10 @@ void THostItemRows::Read(const std::string& FileName,
       if (!model) fail(Format("no model of %s is loaded in this folder", file));
       Ref<IOrmixTable> t = model->GetDatabase(0)->GetTables()->FindTable(table);
       if (!t) fail(Format("%s has no table %s", file, table));
-      FSources.push_back({name, t});
+      TSource& source = FSources.emplace_back();
+      source.Name = name;
+      source.Table = t;
+      source.Index();
     } else if (w[0] == "item") {
       TItem item{0, uint32_t(FParts.size()), 0};
       if (w.size() < 2 || !ParseID(w[1], item.ID)) fail("an item entry is \"item ID NAME IDS [NAME IDS ...]\"");
@@ -83,7 +88,7 @@ void THostItemRows::Read(const std::string& FileName,
           if (src < 0) fail(Format("unknown table %s (a table entry names it first)", std::string(word)));
           for (size_t p = item.Begin; p < FParts.size(); ++p)
             if (FParts[p].Source == uint32_t(src)) fail(Format("table %s is given twice", std::string(word)));
-          FParts.push_back({uint32_t(src), uint32_t(FIds.size()), uint32_t(FIds.size())});
+          FParts.push_back({uint32_t(src), uint32_t(FRows.size()), uint32_t(FRows.size())});
           continue;
         }
         if (FParts.size() == item.Begin) fail("row identifiers before a table name");
@@ -94,20 +99,23 @@ void THostItemRows::Read(const std::string& FileName,
             !ParseID(dash == std::string_view::npos ? word : word.substr(dash + 1), last) || last < first)
           fail(Format("%s is neither an identifier nor a range FIRST-LAST", std::string(word)));
         // Every row must be in the table, so a range cannot be longer than the table.
-        if (int64_t(last) - first >= FSources[part.Source].Table->GetRecordCount())
+        if (int64_t(last) - first >= FSources[part.Source].Count)
           fail(Format("%s holds fewer rows than %s", FSources[part.Source].Name, std::string(word)));
-        for (int64_t v = first; v <= last; ++v) FIds.push_back(int32_t(v));
-        part.End = uint32_t(FIds.size());
+        for (int64_t v = first; v <= last; ++v) FRows.push_back(int32_t(v));
+        part.End = uint32_t(FRows.size());
       }
       item.End = uint32_t(FParts.size());
       for (uint32_t p = item.Begin; p < item.End; ++p) {
         const TPart& part = FParts[p];
-        std::sort(FIds.begin() + part.Begin, FIds.begin() + part.End);
-        IOrmixTable* table = FSources[part.Source].Table.get();
+        const TSource& source = FSources[part.Source];
+        std::sort(FRows.begin() + part.Begin, FRows.begin() + part.End);
+        for (uint32_t i = part.Begin; i < part.End; ++i)
+          if (i > part.Begin && FRows[i] == FRows[i - 1])
+            fail(Format("row %d of %s is given twice", FRows[i], source.Name));
         for (uint32_t i = part.Begin; i < part.End; ++i) {
-          if (i > part.Begin && FIds[i] == FIds[i - 1])
-            fail(Format("row %d of %s is given twice", FIds[i], FSources[part.Source].Name));
-          if (!table->FindByID(FIds[i])) fail(Format("%s holds no row %d", FSources[part.Source].Name, FIds[i]));
+          const int32_t at = source.PositionOf(FRows[i]);
+          if (at < 0) fail(Format("%s holds no row %d", source.Name, FRows[i]));
+          FRows[i] = at;
         }
       }
       FItems.push_back(item);
@@ -115,9 +123,39 @@ void THostItemRows::Read(const std::string& FileName,
       fail(Format("unknown entry %s (table or item)", std::string(w[0])));
     }
   }
+  for (size_t i = firstSource; i < FSources.size(); ++i) {  // the positions are no longer needed
+    FSources[i].Dense = {};
+    FSources[i].Sparse = {};
+  }
   std::stable_sort(FItems.begin(), FItems.end(), [](const TItem& A, const TItem& B) { return A.ID < B.ID; });
   for (size_t i = 1; i < FItems.size(); ++i)
     if (FItems[i].ID == FItems[i - 1].ID) throw Exception(Format("%s: item %d is given twice", FileName, FItems[i].ID));
+}
+
+void THostItemRows::TSource::Index() {
+  Count = Table->GetRecordCount();
+  std::vector<std::pair<int32_t, int32_t>> ids;
+  ids.reserve(size_t(Count));
+  int32_t low = 0, high = -1;
+  for (int32_t i = 0; i < Count; ++i) {
+    const int32_t id = Table->GetRecord(i)->GetID();
+    ids.emplace_back(id, i);
+    low = std::min(low, id);
+    high = std::max(high, id);
+  }
+  if (low >= 0 && int64_t(high) < 4 * int64_t(Count) + 1024) {
+    Dense.assign(size_t(high) + 1, -1);
+    for (const auto& [id, at] : ids) Dense[size_t(id)] = at;
+  } else {
+    std::sort(ids.begin(), ids.end());
+    Sparse = std::move(ids);
+  }
+}
+
+int32_t THostItemRows::TSource::PositionOf(int32_t ID) const {
+  if (!Dense.empty() || Sparse.empty()) return ID >= 0 && size_t(ID) < Dense.size() ? Dense[size_t(ID)] : -1;
+  auto it = std::lower_bound(Sparse.begin(), Sparse.end(), std::make_pair(ID, INT32_MIN));
+  return it != Sparse.end() && it->first == ID ? it->second : -1;
 }
 
 const THostItemRows::TItem* THostItemRows::Find(int32_t ItemID) const {
@@ -143,13 +181,14 @@ Ref<IOrmixModel> THostItemRows::Make(IOrmixEngine* Engine, int32_t ItemID) const
   int64_t records = 0;
   for (uint32_t p = item->Begin; p < item->End; ++p) {
     const TPart& part = FParts[p];
-    IOrmixTable* source = FSources[part.Source].Table.get();
-    Ref<IOrmixTable> table = tables->AddTable(FSources[part.Source].Name);
+    const TSource& from = FSources[part.Source];
+    IOrmixTable* source = from.Table.get();
+    if (source->GetRecordCount() != from.Count)
+      throw Exception(Format("item model %d: table %s has changed since the host loaded it", ItemID, from.Name));
+    Ref<IOrmixTable> table = tables->AddTable(from.Name);
     CopyFields(source, table.get(), false);  // a file gives only stored fields
     for (uint32_t i = part.Begin; i < part.End; ++i) {
-      Ref<IOrmixRecord> row = source->FindByID(FIds[i]);
-      if (!row)
-        throw Exception(Format("item model %d: %s holds no row %d", ItemID, FSources[part.Source].Name, FIds[i]));
+      Ref<IOrmixRecord> row = source->GetRecord(FRows[i]);
       Ref<IOrmixRecord> r = table->NewRecord();
       r->Assign(row.get());
       table->AddRecord(r.get());

@@ -37,17 +37,27 @@ class THostItemRows {
   Ref<IOrmixModel> Make(IOrmixEngine* Engine, int32_t ItemID) const;
 
  private:
+  // A table the item models take rows from. A model's rows are kept as their positions in
+  // the table (a hash lookup by identifier per row cost more than the copy, at library
+  // size); the positions hold while the table keeps the record count it had at load.
   struct TSource {
     std::string Name;
     Ref<IOrmixTable> Table;
+    int32_t Count = 0;
+    // While its file is read: the position of each identifier, by identifier when they
+    // are dense (-1: none), else (identifier, position) sorted.
+    std::vector<int32_t> Dense;
+    std::vector<std::pair<int32_t, int32_t>> Sparse;
+    void Index();
+    int32_t PositionOf(int32_t ID) const;  // -1 for none
   };
   struct TPart {
-    uint32_t Source;     // index into FSources
-    uint32_t Begin, End;  // identifiers FIds[Begin, End)
+    uint32_t Source;      // index into FSources
+    uint32_t Begin, End;  // rows FRows[Begin, End)
   };
   std::vector<TSource> FSources;
   std::vector<TPart> FParts;
-  std::vector<int32_t> FIds;
+  std::vector<int32_t> FRows;  // identifiers while a line is read, then positions
   struct TItem {
     int32_t ID;
     uint32_t Begin, End;  // parts FParts[Begin, End)

@@ -267,7 +267,9 @@ const char* const kItemBase =
     "INSERT INTO NormItem VALUES (5, '01-5', 2.5), (6, '01-6', NULL), (7, '01-7', 1);\n"
     "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n"
     "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, '长文本的材料名称超过十四个字节', 0.5, 2);\n"
-    "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n";
+    "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n"
+    "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\n"
+    "INSERT INTO Far VALUES (-4, 'a'), (2000000, 'b'), (7, 'c');\n";
 const char* const kItemMix =
     "-- host: model Resource.MixResModel\n"
     "CREATE TABLE Mix(MixID INTEGER PRIMARY KEY, ResID INTEGER);\nINSERT INTO Mix VALUES (3, 9), (4, 2);\n";
@@ -291,6 +293,8 @@ TEST(HostData, ItemModelsOfARowsFileAreTheModelsOfTheirRows) {
             "\n"
             "item 5 NormItem 6 5 Resource 9 1-2 Mixture 3-4 Empty\n"
             "item 7   NormItem 7\tResource\n");
+  // A second file names its own tables; identifiers far apart.
+  tmp.Write("tables/norm/库/行/more.rows", "table NormItem base.sql\ntable Far base.sql\nitem 8 Far 2000000 7 NormItem 6\n");
   tmp.Write("tables/norm/库/文件/i5.sql",
             "-- host: model Item.ItemModel.5\n"
             "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
@@ -304,14 +308,19 @@ TEST(HostData, ItemModelsOfARowsFileAreTheModelsOfTheirRows) {
             "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
             "INSERT INTO NormItem VALUES (7, '01-7', 1);\n"
             "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n");
+  tmp.Write("tables/norm/库/文件/i8.sql",
+            "-- host: model Item.ItemModel.8\n"
+            "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\nINSERT INTO Far VALUES (2000000, 'b'), (7, 'c');\n"
+            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+            "INSERT INTO NormItem VALUES (6, '01-6', NULL);\n");
 
   Ref<THostContextService> s = LoadHostData(tmp.Dir());
   Ref<INormDB> norm = s->GetNormDBs()->GetItem(0);
   const int64_t filesAtStart = HostLoadStats().Files;
   Ref<INormItemData> rows = norm->GetTrade(0)->GetData(-1, -1)->GetNormItemData();
-  EXPECT_EQ(HostLoadStats().Files, filesAtStart + 3);
+  EXPECT_EQ(HostLoadStats().Files, filesAtStart + 4);
   Ref<INormItemData> files = norm->GetTrade(1)->GetData(-1, -1)->GetNormItemData();
-  for (int32_t id : {5, 7}) {
+  for (int32_t id : {5, 7, 8}) {
     Ref<IOrmixModel> a = rows->GetItemModel(id, 1), b = files->GetItemModel(id, 1);
     ASSERT_TRUE(a && b) << id;
     EXPECT_EQ(ModelText(a.get()), ModelText(b.get())) << id;
@@ -326,6 +335,15 @@ TEST(HostData, ItemModelsOfARowsFileAreTheModelsOfTheirRows) {
   // The copies are the tool's own: changing one leaves the specialty's tables as they were.
   five->GetDatabase(0)->GetTables()->FindTable("NormItem")->GetRecord(0)->SetAsString("Code", "x");
   EXPECT_EQ(rows->GetNormItemTable()->GetRecord(0)->GetAsString("Code"), "01-5");
+  // The rows are those the tables held at load: a table that has changed since is refused.
+  Ref<IOrmixTable> normItems = rows->GetNormItemTable();
+  normItems->AddRecord(normItems->NewRecord().get());
+  try {
+    rows->GetItemModel(7, 1);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("item model 7: table NormItem has changed"), std::string::npos) << e.what();
+  }
 }
 
 // A rows file that cannot be read stops the specialty's loading with its name and line;
