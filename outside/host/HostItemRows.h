@@ -33,7 +33,8 @@ class THostItemRows {
   // The item identifiers this object gives models for.
   std::vector<int32_t> Items() const;
   bool Has(int32_t ItemID) const;
-  // A new model for ItemID, nil when no rows file gives it.
+  // A new model for ItemID, nil when no rows file gives it; raises Exception when a source
+  // table no longer has the record count it had when the file was read.
   Ref<IOrmixModel> Make(IOrmixEngine* Engine, int32_t ItemID) const;
 
  private:
