@@ -127,6 +127,10 @@ void THostItemRows::Read(const std::string& FileName,
     FSources[i].Dense = {};
     FSources[i].Sparse = {};
   }
+  // Kept for the host's life: no room to grow.
+  FRows.shrink_to_fit();
+  FParts.shrink_to_fit();
+  FItems.shrink_to_fit();
   std::stable_sort(FItems.begin(), FItems.end(), [](const TItem& A, const TItem& B) { return A.ID < B.ID; });
   for (size_t i = 1; i < FItems.size(); ++i)
     if (FItems[i].ID == FItems[i - 1].ID) throw Exception(Format("%s: item %d is given twice", FileName, FItems[i].ID));
