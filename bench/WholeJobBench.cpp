@@ -4,7 +4,8 @@
 //   - the host's loading and the tool's own time, from the host's accounting
 //     (NORMDB_HOST_STATS: the host counts its own loading, also when it loads on demand);
 //   - the floor: every release database's final rows re-inserted by SQLite alone, one
-//     prepared statement per table, in one transaction per database, and tool / floor;
+//     prepared statement per table, in one transaction per database, and tool / floor and
+//     job / floor;
 //   - per-step times of the norm base build: the steps of BuildNormBaseDB run in this
 //     process on every norm specialty of the data, the host's loading during each step
 //     (item and price models made on demand) shown apart.
@@ -312,6 +313,7 @@ int main(int argc, char** argv) {
               floor.Databases, (long long)floor.Rows);
   std::printf("  %-22s %9.2f\n", "tool / floor (CPU)", floor.Cpu > 0 ? toolCpu / floor.Cpu : 0.0);
   std::printf("  %-22s %9.2f\n", "host load / tool (CPU)", toolCpu > 0 ? loadCpu / toolCpu : 0.0);
+  std::printf("  %-22s %9.2f\n", "job / floor (CPU)", floor.Cpu > 0 ? job.Cpu / floor.Cpu : 0.0);
   std::printf("  %-22s %9.0f MB\n", "peak RSS", double(job.PeakKB) / 1024.0);
   if (steps) {
     int qargc = 1;

@@ -7,7 +7,7 @@
 #     --data DIR    where the data sets are kept (default: $TMPDIR/normdb-whole-job)
 #     --no-steps    leave out the in-process per-step times of the norm base build
 #     ITEMS         norm items a specialty (default: 2000 8000 30000)
-# The 30,000-item data set takes about 1.2 GB of disk and three minutes to make.
+# The 30,000-item data set takes about 250 MB of disk.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$here/build
@@ -29,7 +29,8 @@ bench=$build/bin/WholeJobBench
 mkdir -p "$data"
 for n in "${sizes[@]}"; do
   set_dir=$data/host-$n
-  if [ "$(cat "$set_dir/.normbase-sample-host" 2>/dev/null)" != "$n" ]; then
+  # The marker holds the size and the form of the item models (see the generator).
+  if [ "$(cat "$set_dir/.normbase-sample-host" 2>/dev/null)" != "$(printf '%s\nitem models: rows files' "$n")" ]; then
     echo "whole_job: making the $n-item data set in $set_dir" >&2
     python3 "$here/outside/host/normbase_sample.py" --host "$set_dir" "$n"
   fi

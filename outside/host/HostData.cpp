@@ -1,5 +1,6 @@
 #include "HostData.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,12 +10,25 @@
 #include "HostTables.h"
 #include "SysUtils.h"
 
+namespace fs = std::filesystem;
+
 namespace {
 template <class M>
 typename M::mapped_type Find(const M& Map, const std::string& Name) {
   auto it = Map.find(Name);
   return it == Map.end() ? nullptr : it->second;
 }
+// The files of Folder whose name ends in Extension, in name order; an absent folder has none.
+std::vector<std::string> FolderFiles(const std::string& Folder, const char* Extension) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  if (!fs::is_directory(Folder, ec)) return files;
+  for (const auto& e : fs::directory_iterator(Folder, ec))
+    if (e.is_regular_file() && e.path().extension() == Extension) files.push_back(e.path().string());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 // Where the directives of one data object's models go: its own store and, for a norm
 // specialty, the item and resource sub-objects with their export lists and price models.
 struct TStoreTargets {
@@ -32,20 +46,7 @@ void MergeModel(IOrmixModel* Target, IOrmixModel* Source, const std::string& Fil
     if (into->FindTable(src->GetName()))
       throw Exception(Format("%s: table %s is given twice for one model", FileName, src->GetName()));
     Ref<IOrmixTable> dst = into->AddTable(src->GetName());
-    dst->SetState(osEditing);
-    Ref<IOrmixFieldSchemas> sf = src->GetSchema()->GetFieldSchemas();
-    Ref<IOrmixFieldSchemas> df = dst->GetSchema()->GetFieldSchemas();
-    for (int32_t j = 0; j < sf->GetCount(); ++j) {
-      Ref<IOrmixFieldSchema> f = sf->GetItem(j);
-      Ref<IOrmixFieldSchema> g = df->Add(f->IsDataField() ? ofkDataField : ofkKeyField);
-      g->SetName(f->GetName());
-      if (f->IsDataField()) {
-        g->SetDataType(f->GetDataType());
-        g->SetSize(f->GetSize());
-        if (!f->GetFormula().empty()) g->SetFormula(f->GetFormula());
-      }
-    }
-    dst->SetState(osReady);
+    CopyFields(src.get(), dst.get(), true);
     dst->CopyFrom(src.get());
   }
 }
@@ -61,8 +62,10 @@ THostStore* StoreFor(const TStoreTargets& T, std::string& Key) {
   return T.Own;
 }
 
-// Several files may give one model key: their tables make up that one model.
-void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& T) {
+// Several files may give one model key: their tables make up that one model. Answers, per
+// file, the model its tables went into.
+std::vector<Ref<IOrmixModel>> ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& T) {
+  std::vector<Ref<IOrmixModel>> into;
   for (const auto& file : Files) {
     Ref<IOrmixModel> model = file.Model;
     for (const auto& d : file.Directives) {
@@ -113,7 +116,9 @@ void ApplyModels(const std::vector<THostModelFile>& Files, const TStoreTargets& 
         fail("unknown directive");
       }
     }
+    into.push_back(model);
   }
+  return into;
 }
 
 // The item-model identifier of a file whose one directive (formulas aside) is
@@ -154,14 +159,22 @@ void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBDa
       if (w[0] == "model" && w[1].rfind("Item.ItemModel.", 0) == 0) loadedItems.insert(std::atoi(w[1].c_str() + 15));
     }
   }
+  std::map<std::string, Ref<IOrmixModel>> loaded;  // by file name without the folder
   for (size_t i = 0; i < files.size(); ++i) {
     if (auto id = DeferrableKey(directives[i], "model"); id && !loadedItems.count(*id)) {
       item.ItemModelFiles[*id].push_back(files[i]);
     } else if (auto price = DeferrableKey(directives[i], "pricemodel")) {
       item.PriceModels[*price].push_back({nullptr, {files[i]}});
     } else {
-      ApplyModels({ModelFromFile(Engine, files[i])}, targets);
+      loaded[fs::path(files[i]).filename().string()] = ApplyModels({ModelFromFile(Engine, files[i])}, targets)[0];
     }
+  }
+  // Item models made of rows of the tables just loaded.
+  for (const auto& f : FolderFiles(Folder, ".rows")) {
+    item.ItemRows.Read(f, [&](const std::string& Name) { return Find(loaded, Name); });
+    for (int32_t id : item.ItemRows.Items())
+      if (item.ItemModelFiles.count(id) || loadedItems.count(id))
+        throw Exception(Format("%s: item model %d is given by an SQL file too", f, id));
   }
   // Every specialty has a batch-conversion model, empty unless the data gives one.
   if (!Data.Store.Model("BatchConvModel")) {
@@ -197,7 +210,10 @@ Ref<IOrmixModel> THostDeferredModel::Get() const {
 Ref<IOrmixModel> THostNormItemData::GetItemModel(int32_t NormItemID, int32_t) {
   if (Ref<IOrmixModel> m = Store.Model("ItemModel." + std::to_string(NormItemID))) return m;
   auto it = ItemModelFiles.find(NormItemID);
-  return it == ItemModelFiles.end() ? nullptr : THostDeferredModel{nullptr, it->second}.Get();
+  if (it != ItemModelFiles.end()) return THostDeferredModel{nullptr, it->second}.Get();
+  if (!ItemRows.Has(NormItemID)) return nullptr;
+  THostLoadScope scope;
+  return ItemRows.Make(HostEngine().get(), NormItemID);
 }
 
 void THostNormItemData::ExportTables(void* Context, const TOrmixTableEvent& Handler) {
@@ -237,7 +253,6 @@ Ref<INormDBData> THostNormDBTrade::GetData(int32_t PriceFileID, int32_t) {
 }
 
 void THostNormDBTrade::Load() {
-  namespace fs = std::filesystem;
   if (FData) return;
   THostLoadScope scope;
   Ref<IOrmixEngine> engine = HostEngine();

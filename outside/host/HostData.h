@@ -7,7 +7,10 @@
 //   norm/NAME/              folder of a norm library; also its source folder, with the
 //                           price folders "市场价" and "信息价" and loose files
 //   tables/norm/NAME/TRADE/ tables of one norm specialty (kept out of the source folder,
-//                           whose loose files the tool copies)
+//                           whose loose files the tool copies): SQL and model files (see
+//                           HostTables.h) and "*.rows" files, which give the item models by
+//                           rows of the specialty's own tables (see HostItemRows.h); a
+//                           subfolder "pricefile.ID" holds price file ID's own data alike
 // Each data object keeps its tables, views and models by name in a THostStore. The host
 // loads a library's tables (its model files, through the engine) when the tool first asks
 // for the library's data, not at start: a bill-of-quantities library with its guides on
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "HostItemRows.h"
 #include "VantorHostIntf.h"
 
 // Tables, views and models of one data object, by the name of the getter that gives them
@@ -121,6 +125,9 @@ class THostNormItemData : public TInterfacedObject<INormItemData> {
   // Item models that only their own files make up (nothing else of the data object refers
   // to their tables): made when the tool asks for one, by the files of each.
   std::map<int32_t, std::vector<std::string>> ItemModelFiles;
+  // Item models made of rows of the specialty's own tables, by its "*.rows" files; made
+  // when the tool asks for one, too.
+  THostItemRows ItemRows;
   std::vector<Ref<IOrmixTable>> ExportedTables, ExportedTablesEx;
   std::map<int32_t, std::vector<THostDeferredModel>> PriceModels;  // by price-file id, in file order
   Ref<IOrmixModel> GetItemModel(int32_t NormItemID, int32_t Mode) override;

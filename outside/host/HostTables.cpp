@@ -59,8 +59,9 @@ std::pair<uint8_t, uint8_t> EngineType(const std::string& Declared) {
   return {oftString, size};
 }
 
-// The whole file in one string, read in one piece (the host reads many small files).
-std::string ReadFile(const std::string& FileName) {
+}  // namespace
+
+std::string ReadHostFile(const std::string& FileName) {
   const int fd = open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) throw Exception(Format("Cannot read %s", FileName));
   std::string text;
@@ -82,6 +83,8 @@ std::string ReadFile(const std::string& FileName) {
   text.resize(got);
   return text;
 }
+
+namespace {
 
 // Directives: lines "-- host: ..." of an SQL text, or every line of a sidecar file.
 std::vector<std::string> Directives(const std::string& Text, bool Marked) {
@@ -119,6 +122,25 @@ void AddFormulas(IOrmixModel* Model, const THostModelFile& File) {
 }
 
 }  // namespace
+
+void CopyFields(IOrmixTable* From, IOrmixTable* Into, bool Calculated) {
+  Into->SetState(osEditing);
+  Ref<IOrmixFieldSchemas> from = From->GetSchema()->GetFieldSchemas();
+  Ref<IOrmixFieldSchemas> into = Into->GetSchema()->GetFieldSchemas();
+  for (int32_t i = 0; i < from->GetCount(); ++i) {
+    Ref<IOrmixFieldSchema> f = from->GetItem(i);
+    const std::string formula = f->IsDataField() ? f->GetFormula() : std::string();
+    if (!formula.empty() && !Calculated) continue;
+    Ref<IOrmixFieldSchema> g = into->Add(f->IsDataField() ? ofkDataField : ofkKeyField);
+    g->SetName(f->GetName());
+    if (f->IsDataField()) {
+      g->SetDataType(f->GetDataType());
+      g->SetSize(f->GetSize());
+      if (!formula.empty()) g->SetFormula(formula);
+    }
+  }
+  Into->SetState(osReady);
+}
 
 std::vector<std::string> SplitDirective(const std::string& Line, size_t Words) {
   std::vector<std::string> out;
@@ -161,7 +183,7 @@ THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileNam
   file.FileName = FileName;
   std::vector<THostSQLTable> tables;
   {
-    const std::string sql = ReadFile(FileName);
+    const std::string sql = ReadHostFile(FileName);
     file.Directives = Directives(sql, true);
     THostLoadStats& stats = HostLoadStats();
     ++stats.Files;
@@ -217,7 +239,7 @@ THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileNam
 THostModelFile ModelFromOrmixFile(IOrmixEngine* Engine, const std::string& FileName) {
   THostModelFile file;
   file.FileName = FileName;
-  if (fs::exists(FileName + ".host")) file.Directives = Directives(ReadFile(FileName + ".host"), false);
+  if (fs::exists(FileName + ".host")) file.Directives = Directives(ReadHostFile(FileName + ".host"), false);
   file.Model = Engine->CreateModel(0, nullptr);
   Engine->GetModelLoader()->LoadFromFile(FileName, file.Model.get(), 0);
   if (file.Model->GetState() != osReady) file.Model->SetState(osReady);
@@ -241,8 +263,8 @@ std::vector<std::string> ModelFolderFiles(const std::string& Folder) {
 }
 
 std::vector<std::string> ModelFileDirectives(const std::string& FileName) {
-  if (fs::path(FileName).extension() == ".sql") return Directives(ReadFile(FileName), true);
-  return fs::exists(FileName + ".host") ? Directives(ReadFile(FileName + ".host"), false) : std::vector<std::string>();
+  if (fs::path(FileName).extension() == ".sql") return Directives(ReadHostFile(FileName), true);
+  return fs::exists(FileName + ".host") ? Directives(ReadHostFile(FileName + ".host"), false) : std::vector<std::string>();
 }
 
 std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder) {

@@ -48,5 +48,11 @@ std::vector<std::string> ModelFileDirectives(const std::string& FileName);
 // Every model of a folder, in file-name order; an absent folder gives none.
 std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder);
 
+// The whole file in one string, read in one piece; raises Exception naming the file when it
+// cannot be read.
+std::string ReadHostFile(const std::string& FileName);
+// Gives the empty table Into the fields of From, in order, with their kinds, types and
+// sizes; the calculated ones with their formulas when Calculated, else none of them.
+void CopyFields(IOrmixTable* From, IOrmixTable* Into, bool Calculated);
 // Splits a directive into its first N words and the rest of the line (the rest may be empty).
 std::vector<std::string> SplitDirective(const std::string& Line, size_t Words);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stand-in host's norm-base tables of norm specialties as SQL files
-(normbase-*.sql, see HostTables.h for the directives).
+(normbase-*.sql, see HostTables.h for the directives) and item-model rows files
+(normbase-items.rows).
 
   normbase_sample.py                 the sample data of outside/host/sample (fixed seed)
   normbase_sample.py --size OUT ITEMS RESOURCES DETAILS PRICEFILES
@@ -13,9 +14,10 @@
 
 Per specialty: its own tables (library information, trade, sections, resource catalog,
 resources with their kind, price and rates, norm items, consumption details, composite
-items, work scopes, annotations, price files), one model per norm item, the mixture
-model, the standard-conversion model, a second resource hand-over and one model per price
-file. Resources are of kind ResType 1 labour, 2 material, 3 machine, 4 primary material,
+items, work scopes, annotations, price files), the mixture model, the standard-conversion
+model, a second resource hand-over, one model per price file and, in one file
+(normbase-items.rows, see HostItemRows.h), the model of every norm item by the rows of the
+specialty's tables it is made of. Resources are of kind ResType 1 labour, 2 material, 3 machine, 4 primary material,
 5 equipment; the fee-code resources RGFBC, CLFBC, JXFBC and GLFY are among them.
 """
 import os
@@ -38,6 +40,9 @@ SPECIALTIES = [
     ("示范工程通用定额", "通用工程", [21, 30], False, None),
     ("重庆市建设工程计价定额(2018)", "房屋修缮工程", [], False, None),
 ]
+# The second line of a generated host's marker file: the form of its item models (a set
+# made by an earlier generator, with a file per item, is made again by bench/whole_job.sh).
+HOST_FORMAT = "item models: rows files"
 # Price files whose data the sample keeps in a data object of their own.
 OWN_PRICE_DATA = (12,)
 
@@ -67,6 +72,19 @@ def q(s):
 
 def num(x):
     return repr(round(x, 6)) if isinstance(x, float) else str(x)
+
+
+def key_ranges(keys):
+    """Sorted keys as identifiers and ranges FIRST-LAST."""
+    out, keys = [], sorted(keys)
+    k = 0
+    while k < len(keys):
+        j = k
+        while j + 1 < len(keys) and keys[j + 1] == keys[j] + 1:
+            j += 1
+        out.append(str(keys[k]) if j == k else "%d-%d" % (keys[k], keys[j]))
+        k = j + 1
+    return out
 
 
 def insert(table, rows, chunk=500):
@@ -232,24 +250,34 @@ class Specialty:
                                                    1 + k % 2), {1, 2}) for k, pid in enumerate(self.price_files)]))
         return "\n".join(out) + "\n"
 
-    def item_sql(self, i):
-        """The model of norm item i: its NormItem record (and its sub-items'), their details
-        and the resources they use."""
+    def item_rows(self, i):
+        """The model of norm item i, as (table, row keys) in table order: its NormItem record
+        (and its sub-items'), their details and the resources they use."""
         ids = [i] + [c[1] for c in self.subs_of.get(i, [])]
         lmm = [row for x in ids for row in self.lmm_of.get(x, [])]
         used = sorted({row[2] for row in lmm})
         mix = [row for m in used for row in self.mix_of.get(m, [])]
         used = sorted(set(used) | {row[2] for row in mix})
-        out = ["-- host: model Item.ItemModel.%d" % i, NORMITEM_DDL,
-               insert("NormItem", [q_row(self.items[x - 1], {2, 3, 4, 5}) for x in ids]),
-               RESOURCE_DDL, insert("Resource", [q_row(self.by_id[x], {2, 3, 4, 5}) for x in used]), LMM_DDL]
-        if lmm:
-            out.append(insert("LMMDetail", lmm))
-        out.append(MIX_DDL)
-        if mix:
-            out.append(insert("MixResLMMDetail", mix))
+        out = [("NormItem", ids), ("Resource", used), ("LMMDetail", [row[0] for row in lmm]),
+               ("MixResLMMDetail", [row[0] for row in mix])]
         if i in self.subs_of:
-            out += [COMPOSITE_DDL, insert("CompositeNormItemDetail", self.subs_of[i])]
+            out.append(("CompositeNormItemDetail", [row[0] for row in self.subs_of[i]]))
+        return out
+
+    def items_rows(self):
+        """Every item model, by the rows of the specialty's own tables that make it up (see
+        HostItemRows.h): the same tables and rows a file per item would give."""
+        out = ["# The norm items' models of the specialty %s: rows of its own tables." % self.trade]
+        for table, source in [("NormItem", "normbase-base.sql"), ("Resource", "normbase-base.sql"),
+                              ("LMMDetail", "normbase-base.sql"), ("MixResLMMDetail", "normbase-mixres.sql"),
+                              ("CompositeNormItemDetail", "normbase-base.sql")]:
+            out.append("table %s %s" % (table, source))
+        for it in self.items:
+            words = ["item", str(it[0])]
+            for table, keys in self.item_rows(it[0]):
+                words.append(table)
+                words += key_ranges(keys)
+            out.append(" ".join(words))
         return "\n".join(out) + "\n"
 
     def mix_sql(self):
@@ -300,12 +328,11 @@ class Specialty:
     def write(self, folder, own_price_data=()):
         os.makedirs(folder, exist_ok=True)
         for f in os.listdir(folder):
-            if f.startswith("normbase-") and f.endswith(".sql"):
+            if f.startswith("normbase-") and (f.endswith(".sql") or f.endswith(".rows")):
                 os.remove(os.path.join(folder, f))
         files = {"normbase-base.sql": self.base_sql(), "normbase-mixres.sql": self.mix_sql(),
-                 "normbase-standardconv.sql": self.conv_sql(), "normbase-resource-item.sql": self.more_resources_sql()}
-        for it in self.items:
-            files["normbase-item-%05d.sql" % it[0]] = self.item_sql(it[0])
+                 "normbase-standardconv.sql": self.conv_sql(), "normbase-resource-item.sql": self.more_resources_sql(),
+                 "normbase-items.rows": self.items_rows()}
         for k, pid in enumerate(self.price_files):
             if pid in own_price_data:
                 sub = "pricefile.%d/" % pid
@@ -372,7 +399,7 @@ def write_host(out, items):
         own = tuple(p for p in prices if os.path.isdir(os.path.join(folder, "pricefile.%d" % p)))
         Specialty(seed, lib, title or trade, prices, dup, items, items * 3 // 8, items * 10).write(folder, own)
     with open(marker, "w", encoding="utf-8") as f:
-        f.write("%d\n" % items)
+        f.write("%d\n%s\n" % (items, HOST_FORMAT))
     return 0
 
 

@@ -230,3 +230,171 @@ TEST(HostData, LoadsALibraryWhenTheToolFirstAsksForIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A model as text: its tables in order, each with its fields (name, key or data type and
+// size) and its records' values.
+std::string ModelText(IOrmixModel* Model) {
+  std::string out;
+  Ref<IOrmixTables> tables = Model->GetDatabase(0)->GetTables();
+  for (int32_t i = 0; i < tables->GetCount(); ++i) {
+    Ref<IOrmixTable> t = tables->GetItem(i);
+    out += t->GetName() + "(";
+    Ref<IOrmixFieldSchemas> f = t->GetSchema()->GetFieldSchemas();
+    for (int32_t j = 0; j < f->GetCount(); ++j) {
+      Ref<IOrmixFieldSchema> s = f->GetItem(j);
+      out += s->GetName() + (s->IsDataField() ? Format(":%d/%d ", s->GetDataType(), s->GetSize()) : ":key ");
+    }
+    out += ")\n";
+    for (int32_t r = 0; r < t->GetRecordCount(); ++r) {
+      Ref<IOrmixRecord> rec = t->GetRecord(r);
+      out += Format("  #%d", rec->GetID());
+      for (int32_t j = 0; j < f->GetCount(); ++j) {
+        const Variant v = rec->GetAsVariant(f->GetItem(j)->GetName());
+        out += v.IsNull() ? " null" : " " + v.AsString() + Format("[%d]", int(v.Type()));
+      }
+      out += "\n";
+    }
+  }
+  return out;
+}
+
+const char* const kItemBase =
+    "-- host: table Item.NormItemTable NormItem\n"
+    "-- host: formula NormItem Twice 7 Rate * 2\n"
+    "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+    "INSERT INTO NormItem VALUES (5, '01-5', 2.5), (6, '01-6', NULL), (7, '01-7', 1);\n"
+    "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n"
+    "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, '长文本的材料名称超过十四个字节', 0.5, 2);\n"
+    "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n"
+    "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\n"
+    "INSERT INTO Far VALUES (-4, 'a'), (2000000, 'b'), (7, 'c');\n";
+const char* const kItemMix =
+    "-- host: model Resource.MixResModel\n"
+    "CREATE TABLE Mix(MixID INTEGER PRIMARY KEY, ResID INTEGER);\nINSERT INTO Mix VALUES (3, 9), (4, 2);\n";
+
+// An item model made of rows of the specialty's tables is the model that an SQL file with
+// those tables and rows gives, fields and values alike (calculated fields aside), made anew
+// each time the tool asks; the rows file is the one file read for every item.
+TEST(HostData, ItemModelsOfARowsFileAreTheModelsOfTheirRows) {
+  TTempDir tmp;
+  tmp.Write("manifest.txt", "norm 库\ntrade 行\ntrade 文件\n");
+  for (const char* trade : {"行", "文件"}) {
+    tmp.Write(std::string("tables/norm/库/") + trade + "/base.sql", kItemBase);
+    tmp.Write(std::string("tables/norm/库/") + trade + "/mix.sql", kItemMix);
+  }
+  tmp.Write("tables/norm/库/行/items.rows",
+            "# item models\n"
+            "table NormItem base.sql\r\n"
+            "table Resource base.sql\n"
+            "table Mixture mix.sql Mix\n"
+            "table Empty base.sql\n"
+            "\n"
+            "item 5 NormItem 6 5 Resource 9 1-2 Mixture 3-4 Empty\n"
+            "item 7   NormItem 7\tResource\n");
+  // A second file names its own tables; identifiers far apart.
+  tmp.Write("tables/norm/库/行/more.rows", "table NormItem base.sql\ntable Far base.sql\nitem 8 Far 2000000 7 NormItem 6\n");
+  tmp.Write("tables/norm/库/文件/i5.sql",
+            "-- host: model Item.ItemModel.5\n"
+            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+            "INSERT INTO NormItem VALUES (5, '01-5', 2.5), (6, '01-6', NULL);\n"
+            "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n"
+            "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, '长文本的材料名称超过十四个字节', 0.5, 2);\n"
+            "CREATE TABLE Mixture(MixID INTEGER PRIMARY KEY, ResID INTEGER);\nINSERT INTO Mixture VALUES (3, 9), (4, 2);\n"
+            "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n");
+  tmp.Write("tables/norm/库/文件/i7.sql",
+            "-- host: model Item.ItemModel.7\n"
+            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+            "INSERT INTO NormItem VALUES (7, '01-7', 1);\n"
+            "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n");
+  tmp.Write("tables/norm/库/文件/i8.sql",
+            "-- host: model Item.ItemModel.8\n"
+            "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\nINSERT INTO Far VALUES (2000000, 'b'), (7, 'c');\n"
+            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+            "INSERT INTO NormItem VALUES (6, '01-6', NULL);\n");
+
+  Ref<THostContextService> s = LoadHostData(tmp.Dir());
+  Ref<INormDB> norm = s->GetNormDBs()->GetItem(0);
+  const int64_t filesAtStart = HostLoadStats().Files;
+  Ref<INormItemData> rows = norm->GetTrade(0)->GetData(-1, -1)->GetNormItemData();
+  EXPECT_EQ(HostLoadStats().Files, filesAtStart + 4);
+  Ref<INormItemData> files = norm->GetTrade(1)->GetData(-1, -1)->GetNormItemData();
+  for (int32_t id : {5, 7, 8}) {
+    Ref<IOrmixModel> a = rows->GetItemModel(id, 1), b = files->GetItemModel(id, 1);
+    ASSERT_TRUE(a && b) << id;
+    EXPECT_EQ(ModelText(a.get()), ModelText(b.get())) << id;
+  }
+  const int64_t filesMade = HostLoadStats().Files;
+  const int64_t records = HostLoadStats().Records;
+  Ref<IOrmixModel> five = rows->GetItemModel(5, 1);
+  EXPECT_NE(rows->GetItemModel(5, 1), five);
+  EXPECT_EQ(HostLoadStats().Files, filesMade);
+  EXPECT_EQ(HostLoadStats().Records, records + 14);
+  EXPECT_EQ(rows->GetItemModel(6, 1), nullptr);
+  // The copies are the tool's own: changing one leaves the specialty's tables as they were.
+  five->GetDatabase(0)->GetTables()->FindTable("NormItem")->GetRecord(0)->SetAsString("Code", "x");
+  EXPECT_EQ(rows->GetNormItemTable()->GetRecord(0)->GetAsString("Code"), "01-5");
+  // The rows are those the tables held at load: a table that has changed since is refused.
+  Ref<IOrmixTable> normItems = rows->GetNormItemTable();
+  normItems->AddRecord(normItems->NewRecord().get());
+  try {
+    rows->GetItemModel(7, 1);
+    ADD_FAILURE();
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string(e.what()).find("item model 7: table NormItem has changed"), std::string::npos) << e.what();
+  }
+}
+
+// A rows file that cannot be read stops the specialty's loading with its name and line;
+// nothing is loaded and the next request reads it again.
+TEST(HostData, RefusesABrokenRowsFile) {
+  const std::string head = "table NormItem base.sql\ntable Res base.sql Resource\n";
+  struct TCase {
+    std::string Text;
+    const char* Message;
+  } cases[] = {
+      {"item 5 Foo 1\n", "items.rows, line 1: unknown table Foo"},
+      {"table A none.sql\n", "line 1: no model of none.sql is loaded in this folder"},
+      {"table A ../库/base.sql\n", "line 1: ../库/base.sql is not a file of this folder"},
+      {"table A base.sql Missing\n", "line 1: base.sql has no table Missing"},
+      {"table A base.sql a b\n", "line 1: a table entry is"},
+      {head + "table normitem mix.sql Mix\n", "line 3: table normitem is given twice"},
+      {head + "item 5 NormItem 5 NormItem 6\n", "line 3: table NormItem is given twice"},
+      {head + "item 5 NormItem 8\n", "line 3: NormItem holds no row 8"},
+      {head + "item 5 NormItem 5 6 5\n", "line 3: row 5 of NormItem is given twice"},
+      {head + "item 5 NormItem 5-6 6\n", "line 3: row 6 of NormItem is given twice"},
+      {head + "item 5 NormItem 7-5\n", "line 3: 7-5 is neither an identifier nor a range"},
+      {head + "item 5 NormItem 5-\n", "line 3: 5- is neither"},
+      {head + "item 5 NormItem 1-2147483647\n", "line 3: NormItem holds fewer rows than 1-2147483647"},
+      {head + "item 5 NormItem 2147483648\n", "line 3: 2147483648 is neither"},
+      {head + "item 5 NormItem +5\n", "line 3: unknown table +5"},
+      {head + "item 5 6\n", "line 3: row identifiers before a table name"},
+      {head + "item -5 NormItem 5\n", "line 3: an item entry is"},
+      {head + "item\n", "line 3: an item entry is"},
+      {head + "models 5\n", "line 3: unknown entry models"},
+      {head + "item 5 NormItem 5\nitem 5 NormItem 6\n", "items.rows: item 5 is given twice"},
+      {head + "item 12 NormItem 5\n", "items.rows: item model 12 is given by an SQL file too"},
+  };
+  for (const auto& c : cases) {
+    TTempDir tmp;
+    tmp.Write("manifest.txt", "norm 库\ntrade 专业\n");
+    const std::string dir = "tables/norm/库/专业/";
+    tmp.Write(dir + "base.sql", kItemBase);
+    tmp.Write(dir + "mix.sql", kItemMix);
+    tmp.Write(dir + "i12.sql", "-- host: model Item.ItemModel.12\nCREATE TABLE T(ID INTEGER PRIMARY KEY);\n");
+    tmp.Write(dir + "items.rows", c.Text);
+    Ref<THostContextService> s = LoadHostData(tmp.Dir());
+    Ref<INormDBTrade> trade = s->GetNormDBs()->GetItem(0)->GetTrade(0);
+    try {
+      trade->GetData(-1, -1);
+      ADD_FAILURE() << c.Text;
+    } catch (const Exception& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Text << " -> " << e.what();
+    }
+    tmp.Write(dir + "items.rows", head + "item 5 NormItem 5 Res 1-2\n");
+    EXPECT_EQ(trade->GetData(-1, -1)->GetNormItemData()->GetItemModel(5, 1)->GetDatabase(0)->GetTables()->GetCount(), 2);
+  }
+}
+
+}  // namespace
