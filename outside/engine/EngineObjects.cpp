@@ -25,6 +25,8 @@ Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::stri
       case oftFloat:
         return Variant(Value.AsDouble());
       case oftCurrency:
+        // A currency value has its four decimals already; rounding it again could move it.
+        if (Value.Type() == TVarType::Currency) return Value;
         return Variant::FromCurrency(Value.AsDouble());
       case oftDateTime:
         return Variant::FromDateTime(Value.AsDouble());
@@ -128,26 +130,6 @@ int TEngineSchema::IndexOf(const std::string& Name) {
   return it == FIndex.end() ? -1 : it->second;
 }
 
-namespace {
-
-// How a field of this data type keeps its values; a stored value moves unchanged between
-// two fields of the same storage (Currency and DateTime values are converted anew).
-int Storage(uint8_t DataType) {
-  switch (DataType & 127) {
-    case oftBoolean: return 1;
-    case oftSmallInt:
-    case oftInteger:
-    case oftWord: return 2;
-    case oftLargeInt: return 3;
-    case oftFloat: return 4;
-    case oftCurrency: return -1;
-    case oftDateTime: return -2;
-    default: return 5;  // text
-  }
-}
-
-}  // namespace
-
 bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
   if (Layout.size() != FFields.size()) return false;
   for (size_t i = 0; i < Layout.size(); ++i) {
@@ -186,10 +168,9 @@ const std::vector<TAssignStep>& TEngineSchema::AssignSteps(TEngineSchema& Source
     TAssignStep::TKind kind = TAssignStep::Convert;
     if (f.IsKey())
       kind = TAssignStep::Key;
-    else if (!sf.IsKey() && !sf.IsCalculated() && Storage(sf.GetDataType()) > 0 &&
-             Storage(sf.GetDataType()) == Storage(f.GetDataType()))
+    else if (!sf.IsKey() && !sf.IsCalculated() && StorageOf(sf.GetDataType()) == StorageOf(f.GetDataType()))
       kind = TAssignStep::Copy;
-    p.Steps.push_back({uint32_t(i), uint32_t(j), kind});
+    p.Steps.push_back({uint32_t(i), uint32_t(j), kind, StorageOf(f.GetDataType())});
   }
   p.Source = &Source;
   p.SourceVersion = Source.Version();
@@ -288,7 +269,7 @@ void TEngineRecord::SetValue(size_t i, const Variant& Value) {
   }
   if (f.IsCalculated()) throw EOrmixException(Format("Field \"%s\" is calculated", f.Name()), oecField);
   // A text into a text field needs no conversion (and no copy of the text on the way).
-  TEngineValue v = Value.Type() == TVarType::String && Storage(f.GetDataType()) == Storage(oftString)
+  TEngineValue v = Value.Type() == TVarType::String && StorageOf(f.GetDataType()) == TStorage::Text
                        ? TEngineValue::FromVariant(Value)
                        : TEngineValue::FromVariant(CoerceToDataType(Value, f.GetDataType(), f.Name()));
   Cell(i) = v;
@@ -306,10 +287,17 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
   if (!src) throw EOrmixException("Assign needs a record of this engine", oecRecord);
   for (const TAssignStep& step : FSchema->AssignSteps(src->Schema())) {
     switch (step.Kind) {
-      case TAssignStep::Copy:
-        Cell(step.Target) = src->Stored(step.Source);
+      case TAssignStep::Copy: {
+        // A value kept from before its field was retyped is converted as any other.
+        const TEngineValue& v = src->Stored(step.Source);
+        if (!v.Fits(step.Storage)) {
+          SetValue(step.Target, v.ToVariant());
+          break;
+        }
+        Cell(step.Target) = v;
         Changed();
         break;
+      }
       case TAssignStep::Key: {
         Variant v = src->GetValue(step.Source);
         int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FSchema->Field(step.Target).Name()).AsInteger();

@@ -73,6 +73,7 @@ struct TAssignStep {
   };
   uint32_t Target, Source;
   TKind Kind;
+  TStorage Storage;  // the target field's (a cell of another kind is converted)
 };
 
 // A table's field list; it is its own IOrmixTableSchema.

@@ -1,13 +1,38 @@
 #include "EngineValue.h"
 
 #include <atomic>
+#include <cmath>
 #include <new>
+
+#include "OrmixEngineIntf.h"
 
 namespace {
 std::atomic<size_t> LiveTexts{0};
 }
 
 size_t SharedTextCount() { return LiveTexts.load(); }
+
+TStorage StorageOf(uint8_t DataType) {
+  switch (DataType & 127) {
+    case oftBoolean: return TStorage::Boolean;
+    case oftSmallInt:
+    case oftInteger:
+    case oftWord: return TStorage::Integer;
+    case oftLargeInt: return TStorage::Int64;
+    case oftFloat: return TStorage::Double;
+    case oftCurrency: return TStorage::Currency;
+    case oftDateTime: return TStorage::DateTime;
+    default: return TStorage::Text;
+  }
+}
+
+bool IsCurrencyAmount(double D) {
+  auto rounded = [](double x) { return Variant::FromCurrency(x).AsDouble(); };
+  if (!std::isfinite(D)) return false;
+  if (rounded(D) == D) return true;
+  // Where rounding moves an amount, an input one step away still rounds to it.
+  return rounded(std::nextafter(D, INFINITY)) == D || rounded(std::nextafter(D, -INFINITY)) == D;
+}
 
 TSharedText* TSharedText::Make(std::string_view S) {
   void* p = ::operator new(sizeof(TSharedText) + S.size());
@@ -75,7 +100,7 @@ Variant TEngineValue::ToVariant() const {
     case Double:
       return Variant(Get<double>());
     case Currency:
-      return Variant::FromCurrency(Get<double>());
+      return Variant::FromStoredCurrency(Get<double>());
     case DateTime:
       return Variant::FromDateTime(Get<double>());
     case Boolean:
@@ -105,6 +130,19 @@ std::string_view TEngineValue::TextView() const {
   if (FTag == Inline) return {FBytes, size_t(uint8_t(FBytes[InlineMax]))};
   if (FTag == Shared) return Text()->View();
   return {};
+}
+
+bool TEngineValue::Fits(TStorage S) const {
+  switch (FTag) {
+    case Null: return true;
+    case Integer: return S == TStorage::Integer;
+    case Int64: return S == TStorage::Int64;
+    case Double: return S == TStorage::Double;
+    case Currency: return S == TStorage::Currency;
+    case DateTime: return S == TStorage::DateTime;
+    case Boolean: return S == TStorage::Boolean;
+    default: return S == TStorage::Text;
+  }
 }
 
 bool TEngineValue::Equals(const Variant& Value, const std::string& ValueText) const {

@@ -25,6 +25,14 @@ struct TSharedText {
   void Release();  // the last reference frees the text
 };
 
+// How a field of a data type keeps its values (the low 7 bits of the type count).
+enum class TStorage : uint8_t { Boolean, Integer, Int64, Double, Currency, DateTime, Text };
+TStorage StorageOf(uint8_t DataType);
+
+// True when D is a currency amount already: a value that Variant::FromCurrency gives for
+// some input (rounding such a value once more may move it by one unit in the last place).
+bool IsCurrencyAmount(double D);
+
 class TEngineValue {
  public:
   TEngineValue() { FTag = Null; }
@@ -61,6 +69,9 @@ class TEngineValue {
     Drop();
     FTag = Null;
   }
+  // Null, or kept as a field of that storage keeps its values (a field retyped after it was
+  // written still holds values of its old type).
+  bool Fits(TStorage S) const;
   // Equal as Variant's operator == tells (Value's text, when needed, given as ValueText).
   bool Equals(const Variant& Value, const std::string& ValueText) const;
 
