@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <new>
 
+#include "EngineFormula.h"
 #include "EngineLexer.h"
 
 Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::string& FieldName) {
@@ -69,6 +71,7 @@ void TEngineFieldSchema::SetFormula(const std::string& Formula) {
   const bool was = IsCalculated();
   FFormula = Formula;
   FCompiled = compiled;
+  FProgram = nullptr;
   if (FOwner && was != IsCalculated()) FOwner->Changed();
 }
 
@@ -109,25 +112,54 @@ Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
   return f.get();
 }
 
-int TEngineSchema::IndexOf(const std::string& Name) {
-  // A short list is searched in order: cheaper than hashing the name.
+namespace {
+
+// Length and first letter (either case) first: most names differ there; then the bytes as
+// they are, as callers mostly write a name as it was defined.
+bool SameName(const std::string& F, const std::string& Name) {
+  const size_t n = Name.size();
+  return F.size() == n && (n == 0 || char(F[0] | 0x20) == char(Name[0] | 0x20)) &&
+         (std::memcmp(F.data(), Name.data(), n) == 0 || SameTextAscii(F, Name));
+}
+
+}  // namespace
+
+void TEngineSchema::Reindex() {
+  FUniqueNames = true;
   if (FFields.size() <= 16) {
-    const size_t n = Name.size();
-    const char first = char(n ? Name[0] | 0x20 : 0);
-    for (size_t i = 0; i < FFields.size(); ++i) {
-      const std::string& f = FFields[i]->Name();
-      // Length and first letter (either case) first: most names differ there.
-      if (f.size() == n && (n == 0 || char(f[0] | 0x20) == first) && SameTextAscii(f, Name)) return int(i);
-    }
-    return -1;
-  }
-  if (FIndexDirty) {
+    for (size_t i = 0; i < FFields.size() && FUniqueNames; ++i)
+      for (size_t j = 0; j < i && FUniqueNames; ++j)
+        if (SameName(FFields[j]->Name(), FFields[i]->Name())) FUniqueNames = false;
+  } else {
     FIndex.clear();
-    for (size_t i = 0; i < FFields.size(); ++i) FIndex.emplace(FFields[i]->Name(), int(i));
-    FIndexDirty = false;
+    for (size_t i = 0; i < FFields.size(); ++i)
+      if (!FIndex.emplace(FFields[i]->Name(), int(i)).second) FUniqueNames = false;
   }
-  auto it = FIndex.find(Name);
-  return it == FIndex.end() ? -1 : it->second;
+  FIndexDirty = false;
+}
+
+int TEngineSchema::IndexOf(const std::string& Name) {
+  if (FIndexDirty) Reindex();
+  // Callers mostly name the fields in their order, record after record: the field after the
+  // one found last is tried first (when no two share a name, it is the first of its name).
+  if (FUniqueNames && !FFields.empty()) {
+    const size_t next = FLastFound + 1 < FFields.size() ? FLastFound + 1 : 0;
+    if (SameName(FFields[next]->Name(), Name)) {
+      FLastFound = next;
+      return int(next);
+    }
+  }
+  int found = -1;
+  if (FFields.size() <= 16) {
+    // A short list is searched in order: cheaper than hashing the name.
+    for (size_t i = 0; i < FFields.size() && found < 0; ++i)
+      if (SameName(FFields[i]->Name(), Name)) found = int(i);
+  } else {
+    auto it = FIndex.find(Name);
+    if (it != FIndex.end()) found = it->second;
+  }
+  if (found >= 0) FLastFound = size_t(found);
+  return found;
 }
 
 bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
@@ -245,10 +277,23 @@ int TEngineRecord::FieldIndex(const std::string& FieldName) {
   return i;
 }
 
+TEngineValue TEngineRecord::Value(size_t i, int Depth) {
+  TEngineFieldSchema& f = FSchema->Field(i);
+  if (f.IsKey()) return TEngineValue::OfInteger(FID);
+  if (!f.IsCalculated()) return Stored(i);
+  if (!CompiledFormulas()) return TEngineValue::FromVariant(GetValue(i, Depth));
+  if (Depth > 32) throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
+  TEngineValue v = EvaluateFormula(f, *this, Depth);
+  // A number for a float field needs no round trip through a Variant.
+  if (v.IsNumber() && StorageOf(f.GetDataType()) == TStorage::Double) return TEngineValue::OfDouble(v.Number());
+  return TEngineValue::FromVariant(CoerceToDataType(v.ToVariant(), f.GetDataType(), f.Name()));
+}
+
 Variant TEngineRecord::GetValue(size_t i, int Depth) {
   TEngineFieldSchema& f = FSchema->Field(i);
   if (f.IsKey()) return Variant(FID);
   if (f.IsCalculated()) {
+    if (CompiledFormulas()) return Value(i, Depth).ToVariant();
     if (Depth > 32)
       throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
     TEvalContext c;
@@ -319,7 +364,9 @@ void TEngineRecord::SetAsString(const std::string& FieldName, const std::string&
 }
 int32_t TEngineRecord::GetAsInteger(const std::string& FieldName) {
   int i = FieldIndex(FieldName);
-  Variant v = GetValue(size_t(i));
+  const TEngineValue c = Value(size_t(i));
+  if (c.IsInteger()) return int32_t(c.Int());
+  Variant v = c.ToVariant();
   return v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FieldName).AsInteger();
 }
 void TEngineRecord::SetAsInteger(const std::string& FieldName, int32_t Value) {
@@ -335,7 +382,10 @@ void TEngineRecord::SetAsBoolean(const std::string& FieldName, bool Value) {
 }
 double TEngineRecord::GetAsFloat(const std::string& FieldName) {
   int i = FieldIndex(FieldName);
-  Variant v = GetValue(size_t(i));
+  const TEngineValue c = Value(size_t(i));
+  if (c.IsNull()) return 0.0;
+  if (c.IsNumber()) return c.Number();  // as Variant::AsDouble gives it
+  Variant v = c.ToVariant();
   return v.IsEmptyOrNull() ? 0.0 : CoerceToDataType(v, oftFloat, FieldName).AsDouble();
 }
 void TEngineRecord::SetAsFloat(const std::string& FieldName, double Value) {

@@ -110,22 +110,6 @@ Variant TEngineValue::ToVariant() const {
   }
 }
 
-double TEngineValue::Number() const {
-  switch (FTag) {
-    case Integer:
-    case Int64:
-      return double(Get<int64_t>());
-    case Boolean:
-      return Get<bool>() ? -1 : 0;
-    case Double:
-    case Currency:
-    case DateTime:
-      return Get<double>();
-    default:
-      return 0;
-  }
-}
-
 std::string_view TEngineValue::TextView() const {
   if (FTag == Inline) return {FBytes, size_t(uint8_t(FBytes[InlineMax]))};
   if (FTag == Shared) return Text()->View();

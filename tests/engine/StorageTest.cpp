@@ -155,6 +155,28 @@ TEST_F(StorageTest, ValuesOfARetypedFieldAreConvertedWhenCopied) {
   }
 }
 
+// Names are found whatever the order of the lookups: the first field of a name (ASCII case
+// ignored), in short and in long field lists, also after renames.
+TEST_F(StorageTest, FieldNamesFindTheFirstOfTheirName) {
+  for (int extra : {0, 20}) {
+    Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
+    std::vector<TFieldDef> defs = {{"ID", ofkKeyField, 0}, {"A", ofkDataField, oftString}, {"X", ofkDataField, 0},
+                                   {"a", ofkDataField, oftString}, {"Y", ofkDataField, 0}};
+    for (int i = 0; i < extra; ++i) defs.push_back({"F" + std::to_string(i), ofkDataField, 0});
+    DefineFields(t.get(), defs);
+    TEngineSchema& s = AsEngineTable(t.get())->Schema();
+    const std::pair<const char*, int> lookups[] = {{"ID", 0}, {"A", 1}, {"X", 2}, {"a", 1}, {"Y", 4},
+                                                   {"x", 2}, {"y", 4}, {"id", 0}, {"Z", -1}, {"", -1}};
+    for (int round = 0; round < 2; ++round)
+      for (const auto& [name, want] : lookups) EXPECT_EQ(s.IndexOf(name), want) << name << " " << extra;
+    t->GetSchema()->GetFieldSchemas()->GetItem(1)->SetName("B");
+    EXPECT_EQ(s.IndexOf("X"), 2);
+    EXPECT_EQ(s.IndexOf("a"), 3);  // now the only one
+    EXPECT_EQ(s.IndexOf("B"), 1);
+    EXPECT_EQ(s.IndexOf("A"), 3);
+  }
+}
+
 TEST_F(StorageTest, LongTextsAreSharedAndFreed) {
   const size_t before = SharedTextCount();
   {
