@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstring>
 #include <new>
+#include <typeinfo>
 
 #include "EngineFormula.h"
 #include "EngineLexer.h"
@@ -45,6 +46,11 @@ Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::stri
 TEngineModel* AsEngineModel(IInterface* Obj) { return dynamic_cast<TEngineModel*>(Obj); }
 TEngineTable* AsEngineTable(IInterface* Obj) { return dynamic_cast<TEngineTable*>(Obj); }
 TEngineRecord* AsEngineRecord(IInterface* Obj) { return dynamic_cast<TEngineRecord*>(Obj); }
+TEngineRecord* AsEngineRecord(IOrmixRecord* Obj) {
+  // A record of this engine is exactly a TEngineRecord (the class is final): no search of
+  // the class graph is needed.
+  return Obj && typeid(*Obj) == typeid(TEngineRecord) ? static_cast<TEngineRecord*>(Obj) : nullptr;
+}
 
 // ---- field definitions and schemas ----
 
@@ -289,6 +295,26 @@ TEngineValue TEngineRecord::Value(size_t i, int Depth) {
   return TEngineValue::FromVariant(CoerceToDataType(v.ToVariant(), f.GetDataType(), f.Name()));
 }
 
+namespace {
+
+// A value that a field of storage S keeps as it is (CoerceToDataType would give it back).
+bool OfStorage(const Variant& V, TStorage S) {
+  switch (V.Type()) {
+    case TVarType::Empty:
+    case TVarType::Null: return true;
+    case TVarType::Integer: return S == TStorage::Integer;
+    case TVarType::Int64: return S == TStorage::Int64;
+    case TVarType::Double: return S == TStorage::Double;
+    case TVarType::Currency: return S == TStorage::Currency;
+    case TVarType::DateTime: return S == TStorage::DateTime;
+    case TVarType::Boolean: return S == TStorage::Boolean;
+    case TVarType::String: return S == TStorage::Text;
+  }
+  return false;
+}
+
+}  // namespace
+
 Variant TEngineRecord::GetValue(size_t i, int Depth) {
   TEngineFieldSchema& f = FSchema->Field(i);
   if (f.IsKey()) return Variant(FID);
@@ -313,8 +339,8 @@ void TEngineRecord::SetValue(size_t i, const Variant& Value) {
     return;
   }
   if (f.IsCalculated()) throw EOrmixException(Format("Field \"%s\" is calculated", f.Name()), oecField);
-  // A text into a text field needs no conversion (and no copy of the text on the way).
-  TEngineValue v = Value.Type() == TVarType::String && StorageOf(f.GetDataType()) == TStorage::Text
+  // A value of the field's own kind needs no conversion (and a text no copy on the way).
+  TEngineValue v = OfStorage(Value, StorageOf(f.GetDataType()))
                        ? TEngineValue::FromVariant(Value)
                        : TEngineValue::FromVariant(CoerceToDataType(Value, f.GetDataType(), f.Name()));
   Cell(i) = v;
@@ -344,7 +370,12 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
         break;
       }
       case TAssignStep::Key: {
-        Variant v = src->GetValue(step.Source);
+        const TEngineValue c = src->Value(step.Source);
+        if (c.IsInteger()) {  // the source's key field, mostly
+          if (c.Int() != 0 && c.Int() != FID) SetID(int32_t(c.Int()));
+          break;
+        }
+        Variant v = c.ToVariant();
         int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FSchema->Field(step.Target).Name()).AsInteger();
         if (id != 0 && id != FID) SetID(id);
         break;
@@ -357,7 +388,8 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
 }
 
 std::string TEngineRecord::GetAsString(const std::string& FieldName) {
-  return GetValue(size_t(FieldIndex(FieldName))).AsString();
+  const TEngineValue c = Value(size_t(FieldIndex(FieldName)));
+  return c.IsText() ? std::string(c.TextView()) : c.ToVariant().AsString();
 }
 void TEngineRecord::SetAsString(const std::string& FieldName, const std::string& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
@@ -398,9 +430,7 @@ Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
 void TEngineRecord::SetAsVariant(const std::string& FieldName, const Variant& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Value);
 }
-bool TEngineRecord::IsNull(const std::string& FieldName) {
-  return GetValue(size_t(FieldIndex(FieldName))).IsEmptyOrNull();
-}
+bool TEngineRecord::IsNull(const std::string& FieldName) { return Value(size_t(FieldIndex(FieldName))).IsNull(); }
 void TEngineRecord::SetNull(const std::string& FieldName) {
   SetValue(size_t(FieldIndex(FieldName)), Variant::Null());
 }

@@ -147,9 +147,10 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
   uint32_t FVersion = NewVersion();
 };
 
+// Records, views and tables are counted for one thread at a time, as the engine is used.
 // A record: its identifier and one cell per field. The cells for the fields its schema
 // had when it was made follow the object in the same allocation.
-class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
+class TEngineRecord final : public TSingleThreadObject<IOrmixRecord> {
  public:
   // A new record of Table's (nil: of no table) with Schema's fields all null.
   static Ref<TEngineRecord> Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema);
@@ -206,7 +207,7 @@ class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
   TEngineValue* FCells;
 };
 
-class TEngineView : public TInterfacedObject<IOrmixView> {
+class TEngineView final : public TSingleThreadObject<IOrmixView> {
  public:
   TEngineView(TEngineTable* Table, std::vector<Ref<TEngineRecord>> Records);
   Ref<IOrmixTable> GetTable() override;
@@ -218,7 +219,7 @@ class TEngineView : public TInterfacedObject<IOrmixView> {
   std::vector<Ref<TEngineRecord>> FRecords;
 };
 
-class TEngineTable : public TInterfacedObject<IOrmixTable, IOrmixView> {
+class TEngineTable final : public TSingleThreadObject<IOrmixTable, IOrmixView> {
  public:
   TEngineTable();
   ~TEngineTable() override;
@@ -338,3 +339,4 @@ Ref<IOrmixParserProvider> NewParserProvider();
 TEngineModel* AsEngineModel(IInterface* Obj);
 TEngineTable* AsEngineTable(IInterface* Obj);
 TEngineRecord* AsEngineRecord(IInterface* Obj);
+TEngineRecord* AsEngineRecord(IOrmixRecord* Obj);

@@ -116,19 +116,6 @@ std::string_view TEngineValue::TextView() const {
   return {};
 }
 
-bool TEngineValue::Fits(TStorage S) const {
-  switch (FTag) {
-    case Null: return true;
-    case Integer: return S == TStorage::Integer;
-    case Int64: return S == TStorage::Int64;
-    case Double: return S == TStorage::Double;
-    case Currency: return S == TStorage::Currency;
-    case DateTime: return S == TStorage::DateTime;
-    case Boolean: return S == TStorage::Boolean;
-    default: return S == TStorage::Text;
-  }
-}
-
 bool TEngineValue::Equals(const Variant& Value, const std::string& ValueText) const {
   if (FTag == Null || Value.IsEmptyOrNull()) return FTag == Null && Value.IsNull();
   if (IsText()) return TextView() == ValueText;

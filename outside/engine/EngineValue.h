@@ -106,7 +106,18 @@ class TEngineValue {
   }
   // Null, or kept as a field of that storage keeps its values (a field retyped after it was
   // written still holds values of its old type).
-  bool Fits(TStorage S) const;
+  bool Fits(TStorage S) const {
+    switch (FTag) {
+      case Null: return true;
+      case Integer: return S == TStorage::Integer;
+      case Int64: return S == TStorage::Int64;
+      case Double: return S == TStorage::Double;
+      case Currency: return S == TStorage::Currency;
+      case DateTime: return S == TStorage::DateTime;
+      case Boolean: return S == TStorage::Boolean;
+      default: return S == TStorage::Text;
+    }
+  }
   // Equal as Variant's operator == tells (Value's text, when needed, given as ValueText).
   bool Equals(const Variant& Value, const std::string& ValueText) const;
 
