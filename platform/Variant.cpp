@@ -19,6 +19,12 @@ Variant Variant::FromCurrency(double d) {
   return v;
 }
 
+Variant Variant::FromStoredCurrency(double d) {
+  Variant v(d);
+  v.FType = TVarType::Currency;
+  return v;
+}
+
 Variant Variant::FromDateTime(double days) {
   Variant v(days);
   v.FType = TVarType::DateTime;

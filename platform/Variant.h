@@ -22,6 +22,9 @@ class MIREL_EXPORT Variant {
 
   static Variant Null();
   static Variant FromCurrency(double v);  // stored with four decimals, as a currency
+  // A currency whose value already has its four decimals (one FromCurrency gave), kept bit
+  // for bit: rounding it again is not always idempotent.
+  static Variant FromStoredCurrency(double v);
   static Variant FromDateTime(double days);  // days since 1899-12-30, fraction = time of day
 
   TVarType Type() const { return FType; }

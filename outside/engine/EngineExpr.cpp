@@ -10,8 +10,6 @@ namespace {
 
 using PNode = std::unique_ptr<TExprNode>;
 
-enum class TRowPlan : uint8_t { Scan, Key, Field };
-
 struct TFuncInfo {
   const char* Name;
   TExprFunc Func;
@@ -302,7 +300,11 @@ void CollectNames(const TExprNode* n, std::vector<std::string>& out) {
   for (const auto& a : n->Args) CollectNames(a.get(), out);
 }
 
+}  // namespace
+
 // ---- evaluation ----
+
+namespace ExprOps {
 
 bool IsNumber(const Variant& v) { return v.IsNumeric() || v.Type() == TVarType::DateTime || v.Type() == TVarType::Boolean; }
 bool IsIntegral(const Variant& v) {
@@ -378,6 +380,125 @@ bool LikeMatch(const char* s, const char* p) {
   }
   return *s == 0;
 }
+
+// The operations on values already evaluated, shared with compiled formulas.
+bool ToBoolValue(const TExpression& Ex, const TExprNode* n, const Variant& v) {
+  try {
+    return v.AsBoolean();
+  } catch (const Exception&) {
+    Ex.Fail(n->Pos, Format("\"%s\" is not a Boolean value", v.AsString()));
+  }
+}
+
+Variant UnaryValue(const TExpression& Ex, const TExprNode* n, const Variant& v) {
+  if (v.IsEmptyOrNull()) return Variant::Null();
+  if (n->Op == TExprOp::Not) return Variant(!ToBoolValue(Ex, n, v));
+  double d;
+  if (IsIntegral(v)) return IntResult(-v.AsInt64());
+  if (!AsNumberOf(v, d)) Ex.Fail(n->Pos, "number expected");
+  return Variant(-d);
+}
+
+Variant ArithValue(const TExpression& Ex, const TExprNode* n, const Variant& a, const Variant& b);
+
+Variant BinaryValue(const TExpression& Ex, const TExprNode* n, const Variant& a, const Variant& b) {
+  switch (n->Op) {
+    case TExprOp::Eq:
+    case TExprOp::Ne:
+    case TExprOp::Lt:
+    case TExprOp::Le:
+    case TExprOp::Gt:
+    case TExprOp::Ge: {
+      int c;
+      if (!CompareValues(a, b, c)) return Variant::Null();
+      switch (n->Op) {
+        case TExprOp::Eq: return Variant(c == 0);
+        case TExprOp::Ne: return Variant(c != 0);
+        case TExprOp::Lt: return Variant(c < 0);
+        case TExprOp::Le: return Variant(c <= 0);
+        case TExprOp::Gt: return Variant(c > 0);
+        default: return Variant(c >= 0);
+      }
+    }
+    case TExprOp::Like:
+      if (a.IsEmptyOrNull() || b.IsEmptyOrNull()) return Variant::Null();
+      return Variant(LikeMatch(a.AsString().c_str(), b.AsString().c_str()));
+    default:
+      return ArithValue(Ex, n, a, b);
+  }
+}
+
+Variant ArithValue(const TExpression& Ex, const TExprNode* n, const Variant& a, const Variant& b) {
+  if (a.IsEmptyOrNull() || b.IsEmptyOrNull()) return Variant::Null();
+  if (n->Op == TExprOp::Add && (a.Type() == TVarType::String || b.Type() == TVarType::String)) {
+    double x, y;
+    if (!(AsNumberOf(a, x) && AsNumberOf(b, y)) || (a.Type() == TVarType::String && b.Type() == TVarType::String))
+      return Variant(a.AsString() + b.AsString());
+  }
+  double x, y;
+  if (!AsNumberOf(a, x) || !AsNumberOf(b, y)) Ex.Fail(n->Pos, "numbers expected");
+  bool ints = IsIntegral(a) && IsIntegral(b);
+  switch (n->Op) {
+    case TExprOp::Add:
+      return ints ? IntResult(a.AsInt64() + b.AsInt64()) : Variant(x + y);
+    case TExprOp::Sub:
+      return ints ? IntResult(a.AsInt64() - b.AsInt64()) : Variant(x - y);
+    case TExprOp::Mul:
+      return ints ? IntResult(a.AsInt64() * b.AsInt64()) : Variant(x * y);
+    case TExprOp::Div:
+      if (y == 0) Ex.Fail(n->Pos, "division by zero");
+      return Variant(x / y);
+    case TExprOp::IntDiv:
+    case TExprOp::Mod: {
+      int64_t p = ints ? a.AsInt64() : int64_t(std::trunc(x));
+      int64_t q = ints ? b.AsInt64() : int64_t(std::trunc(y));
+      if (q == 0) Ex.Fail(n->Pos, "division by zero");
+      return IntResult(n->Op == TExprOp::IntDiv ? p / q : p % q);
+    }
+    default:
+      return Variant::Null();
+  }
+}
+
+// How the condition of a table function over T finds its rows: Key when it compares T's
+// key field with something that does not depend on T's rows (a constant, or a name of an
+// enclosing row), Field when it compares a stored field of T with such a thing, Scan
+// otherwise. Outer is the argument that holds the outside value, Field the field.
+TRowPlanInfo PlanRows(const TExprNode* Cond, TEngineTable& T) {
+  TRowPlanInfo p;
+  TEngineSchema& s = T.Schema();
+  if (!Cond || Cond->Kind != TExprKind::Binary || Cond->Op != TExprOp::Eq) return p;
+  auto fieldOfT = [&](const TExprNode* a) {
+    if (a->Kind != TExprKind::Name || !(a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name()))) return -1;
+    return s.IndexOfUpper(a->UpperName);
+  };
+  auto isOuter = [&](const TExprNode* b) {
+    if (b->Kind == TExprKind::Const) return true;
+    if (b->Kind != TExprKind::Name) return false;
+    if (b->Qualifier.empty()) return s.IndexOfUpper(b->UpperName) < 0;
+    return !SameTextAscii(b->Qualifier, T.Name());
+  };
+  for (int pass = 0; pass < 2; ++pass) {  // the key field first, as the identifier index is best
+    for (int side = 0; side < 2; ++side) {
+      const int f = fieldOfT(Cond->Args[size_t(side)].get());
+      if (f < 0 || !isOuter(Cond->Args[size_t(1 - side)].get())) continue;
+      TEngineFieldSchema& field = s.Field(size_t(f));
+      const bool key = f == s.KeyIndex();
+      if (pass == 0 ? !key : (key || field.IsCalculated())) continue;
+      p.Plan = pass == 0 ? TRowPlan::Key : TRowPlan::Field;
+      p.Outer = uint8_t(1 - side);
+      p.Field = uint32_t(f);
+      return p;
+    }
+  }
+  return p;
+}
+
+}  // namespace ExprOps
+
+using namespace ExprOps;
+
+namespace {
 
 class TEvaluator {
  public:
@@ -455,23 +576,9 @@ class TEvaluator {
     Ex.Fail(n->Pos, Format("unknown name \"%s\"", n->Name));
   }
 
-  Variant Unary(const TExprNode* n) {
-    Variant v = Eval(n->Args[0].get());
-    if (v.IsEmptyOrNull()) return Variant::Null();
-    if (n->Op == TExprOp::Not) return Variant(!ToBool(v, n));
-    double d;
-    if (IsIntegral(v)) return IntResult(-v.AsInt64());
-    if (!AsNumberOf(v, d)) Ex.Fail(n->Pos, "number expected");
-    return Variant(-d);
-  }
+  Variant Unary(const TExprNode* n) { return UnaryValue(Ex, n, Eval(n->Args[0].get())); }
 
-  bool ToBool(const Variant& v, const TExprNode* n) {
-    try {
-      return v.AsBoolean();
-    } catch (const Exception&) {
-      Ex.Fail(n->Pos, Format("\"%s\" is not a Boolean value", v.AsString()));
-    }
-  }
+  bool ToBool(const Variant& v, const TExprNode* n) { return ToBoolValue(Ex, n, v); }
 
   Variant Logic(const TExprNode* n) {
     Variant a = Eval(n->Args[0].get());
@@ -499,62 +606,7 @@ class TEvaluator {
     if (n->Op == TExprOp::And || n->Op == TExprOp::Or || n->Op == TExprOp::Xor) return Logic(n);
     Variant a = Eval(n->Args[0].get());
     Variant b = Eval(n->Args[1].get());
-    switch (n->Op) {
-      case TExprOp::Eq:
-      case TExprOp::Ne:
-      case TExprOp::Lt:
-      case TExprOp::Le:
-      case TExprOp::Gt:
-      case TExprOp::Ge: {
-        int c;
-        if (!CompareValues(a, b, c)) return Variant::Null();
-        switch (n->Op) {
-          case TExprOp::Eq: return Variant(c == 0);
-          case TExprOp::Ne: return Variant(c != 0);
-          case TExprOp::Lt: return Variant(c < 0);
-          case TExprOp::Le: return Variant(c <= 0);
-          case TExprOp::Gt: return Variant(c > 0);
-          default: return Variant(c >= 0);
-        }
-      }
-      case TExprOp::Like:
-        if (a.IsEmptyOrNull() || b.IsEmptyOrNull()) return Variant::Null();
-        return Variant(LikeMatch(a.AsString().c_str(), b.AsString().c_str()));
-      default:
-        return Arith(n, a, b);
-    }
-  }
-
-  Variant Arith(const TExprNode* n, const Variant& a, const Variant& b) {
-    if (a.IsEmptyOrNull() || b.IsEmptyOrNull()) return Variant::Null();
-    if (n->Op == TExprOp::Add && (a.Type() == TVarType::String || b.Type() == TVarType::String)) {
-      double x, y;
-      if (!(AsNumberOf(a, x) && AsNumberOf(b, y)) || (a.Type() == TVarType::String && b.Type() == TVarType::String))
-        return Variant(a.AsString() + b.AsString());
-    }
-    double x, y;
-    if (!AsNumberOf(a, x) || !AsNumberOf(b, y)) Ex.Fail(n->Pos, "numbers expected");
-    bool ints = IsIntegral(a) && IsIntegral(b);
-    switch (n->Op) {
-      case TExprOp::Add:
-        return ints ? IntResult(a.AsInt64() + b.AsInt64()) : Variant(x + y);
-      case TExprOp::Sub:
-        return ints ? IntResult(a.AsInt64() - b.AsInt64()) : Variant(x - y);
-      case TExprOp::Mul:
-        return ints ? IntResult(a.AsInt64() * b.AsInt64()) : Variant(x * y);
-      case TExprOp::Div:
-        if (y == 0) Ex.Fail(n->Pos, "division by zero");
-        return Variant(x / y);
-      case TExprOp::IntDiv:
-      case TExprOp::Mod: {
-        int64_t p = ints ? a.AsInt64() : int64_t(std::trunc(x));
-        int64_t q = ints ? b.AsInt64() : int64_t(std::trunc(y));
-        if (q == 0) Ex.Fail(n->Pos, "division by zero");
-        return IntResult(n->Op == TExprOp::IntDiv ? p / q : p % q);
-      }
-      default:
-        return Variant::Null();
-    }
+    return BinaryValue(Ex, n, a, b);
   }
 
   Variant Arg(const TExprNode* n, size_t i) { return Eval(n->Args[i].get()); }
@@ -669,41 +721,15 @@ class TEvaluator {
     return n->CachedTable;
   }
 
-  // How the condition of a table function over T finds its rows (worked out once per
-  // version of T's schema): Key when it compares T's key field with something that does not
-  // depend on T's rows (a constant, or a name of an enclosing row), Field when it compares
-  // a stored field of T with such a thing, Scan otherwise. PlanOuter is the argument that
-  // holds the outside value, PlanField the field.
   void PlanCondition(const TExprNode* n, const TExprNode* Cond, TEngineTable& T) {
     TEngineSchema& s = T.Schema();
     if (n->PlanSchema == &s && n->PlanVersion == s.Version()) return;
     n->PlanSchema = &s;
     n->PlanVersion = s.Version();
-    n->Plan = uint8_t(TRowPlan::Scan);
-    if (!Cond || Cond->Kind != TExprKind::Binary || Cond->Op != TExprOp::Eq) return;
-    auto fieldOfT = [&](const TExprNode* a) {
-      if (a->Kind != TExprKind::Name || !(a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name()))) return -1;
-      return s.IndexOfUpper(a->UpperName);
-    };
-    auto isOuter = [&](const TExprNode* b) {
-      if (b->Kind == TExprKind::Const) return true;
-      if (b->Kind != TExprKind::Name) return false;
-      if (b->Qualifier.empty()) return s.IndexOfUpper(b->UpperName) < 0;
-      return !SameTextAscii(b->Qualifier, T.Name());
-    };
-    for (int pass = 0; pass < 2; ++pass) {  // the key field first, as the identifier index is best
-      for (int side = 0; side < 2; ++side) {
-        const int f = fieldOfT(Cond->Args[size_t(side)].get());
-        if (f < 0 || !isOuter(Cond->Args[size_t(1 - side)].get())) continue;
-        TEngineFieldSchema& field = s.Field(size_t(f));
-        const bool key = f == s.KeyIndex();
-        if (pass == 0 ? !key : (key || field.IsCalculated())) continue;
-        n->Plan = uint8_t(pass == 0 ? TRowPlan::Key : TRowPlan::Field);
-        n->PlanOuter = uint8_t(1 - side);
-        n->PlanField = uint32_t(f);
-        return;
-      }
-    }
+    const TRowPlanInfo p = PlanRows(Cond, T);
+    n->Plan = uint8_t(p.Plan);
+    n->PlanOuter = p.Outer;
+    n->PlanField = p.Field;
   }
 
   Variant TableFunc(const TExprNode* n) {
@@ -827,6 +853,10 @@ void TExpression::Fail(int Pos, const std::string& Detail) const {
 
 Variant EvaluateExpression(const TExpression& Expr, TEvalContext& Context) {
   return TEvaluator(Expr, Context).Eval(Expr.Root());
+}
+
+Variant ExprOps::EvaluateNode(const TExpression& Expr, const TExprNode* Node, TEvalContext& Context) {
+  return TEvaluator(Expr, Context).Eval(Node);
 }
 
 bool SelectByIndex(const TExpression& Filter, TEngineTable& Table, std::vector<uint32_t>& Rows) {

@@ -128,5 +128,30 @@ bool IsTruthy(const Variant& V);
 // when the filter is of another form; the caller then evaluates it record by record.
 bool SelectByIndex(const TExpression& Filter, TEngineTable& Table, std::vector<uint32_t>& Rows);
 
+// The evaluator's pieces that compiled formulas (EngineFormula.h) share, so that both give
+// the same values and the same errors.
+namespace ExprOps {
+enum class TRowPlan : uint8_t { Scan, Key, Field };
+struct TRowPlanInfo {
+  TRowPlan Plan = TRowPlan::Scan;
+  uint8_t Outer = 0;   // the condition's argument that holds the value sought
+  uint32_t Field = 0;  // the field of the table it is compared with
+};
+TRowPlanInfo PlanRows(const TExprNode* Cond, TEngineTable& T);
+// Evaluates one node of Expr's tree in Context.
+Variant EvaluateNode(const TExpression& Expr, const TExprNode* Node, TEvalContext& Context);
+bool IsNumber(const Variant& v);
+bool IsIntegral(const Variant& v);
+Variant IntResult(int64_t v);
+// A number, or a text that reads whole as one.
+bool AsNumberOf(const Variant& v, double& d);
+// -1, 0, 1; false when the values cannot be compared (a null among them).
+bool CompareValues(const Variant& a, const Variant& b, int& cmp);
+bool ToBoolValue(const TExpression& Ex, const TExprNode* n, const Variant& v);
+// A unary operator (negation, not) and a binary one other than and/or/xor on their values.
+Variant UnaryValue(const TExpression& Ex, const TExprNode* n, const Variant& v);
+Variant BinaryValue(const TExpression& Ex, const TExprNode* n, const Variant& a, const Variant& b);
+}  // namespace ExprOps
+
 // Parses one expression from the lexer's current token; used by the query parser.
 std::unique_ptr<TExprNode> ParseExpressionAt(TExprLexer& Lexer, const TExpression& Owner);

@@ -267,7 +267,14 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
         Fail(File, Format("a record of table \"%s\" without identifier", T.Name()));
       Ref<TEngineRecord> r = TEngineRecord::Make(&T, T.SchemaRef());
       r->SetID(int32_t(sqlite3_column_int64(rs.get(), 0)));
-      for (size_t k = 0; k < stored.size(); ++k) r->SetValue(stored[k], Column(rs.get(), int(k + 1)));
+      for (size_t k = 0; k < stored.size(); ++k) {
+        Variant v = Column(rs.get(), int(k + 1));
+        // A saved currency amount comes back as it was, not rounded once more.
+        if (v.Type() == TVarType::Double && StorageOf(S.Field(stored[k]).GetDataType()) == TStorage::Currency &&
+            IsCurrencyAmount(v.AsDouble()))
+          v = Variant::FromStoredCurrency(v.AsDouble());
+        r->SetValue(stored[k], v);
+      }
       T.Append(r.get());
     }
     if (rc != SQLITE_DONE) FailDb(File, db, Format("records of table \"%s\"", T.Name()));

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <cstring>
 #include <new>
+#include <typeinfo>
 
+#include "EngineFormula.h"
 #include "EngineLexer.h"
 
 Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::string& FieldName) {
@@ -25,6 +28,8 @@ Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::stri
       case oftFloat:
         return Variant(Value.AsDouble());
       case oftCurrency:
+        // A currency value has its four decimals already; rounding it again could move it.
+        if (Value.Type() == TVarType::Currency) return Value;
         return Variant::FromCurrency(Value.AsDouble());
       case oftDateTime:
         return Variant::FromDateTime(Value.AsDouble());
@@ -41,6 +46,11 @@ Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::stri
 TEngineModel* AsEngineModel(IInterface* Obj) { return dynamic_cast<TEngineModel*>(Obj); }
 TEngineTable* AsEngineTable(IInterface* Obj) { return dynamic_cast<TEngineTable*>(Obj); }
 TEngineRecord* AsEngineRecord(IInterface* Obj) { return dynamic_cast<TEngineRecord*>(Obj); }
+TEngineRecord* AsEngineRecord(IOrmixRecord* Obj) {
+  // A record of this engine is exactly a TEngineRecord (the class is final): no search of
+  // the class graph is needed.
+  return Obj && typeid(*Obj) == typeid(TEngineRecord) ? static_cast<TEngineRecord*>(Obj) : nullptr;
+}
 
 // ---- field definitions and schemas ----
 
@@ -67,6 +77,7 @@ void TEngineFieldSchema::SetFormula(const std::string& Formula) {
   const bool was = IsCalculated();
   FFormula = Formula;
   FCompiled = compiled;
+  FProgram = nullptr;
   if (FOwner && was != IsCalculated()) FOwner->Changed();
 }
 
@@ -107,46 +118,55 @@ Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
   return f.get();
 }
 
-int TEngineSchema::IndexOf(const std::string& Name) {
-  // A short list is searched in order: cheaper than hashing the name.
-  if (FFields.size() <= 16) {
-    const size_t n = Name.size();
-    const char first = char(n ? Name[0] | 0x20 : 0);
-    for (size_t i = 0; i < FFields.size(); ++i) {
-      const std::string& f = FFields[i]->Name();
-      // Length and first letter (either case) first: most names differ there.
-      if (f.size() == n && (n == 0 || char(f[0] | 0x20) == first) && SameTextAscii(f, Name)) return int(i);
-    }
-    return -1;
-  }
-  if (FIndexDirty) {
-    FIndex.clear();
-    for (size_t i = 0; i < FFields.size(); ++i) FIndex.emplace(FFields[i]->Name(), int(i));
-    FIndexDirty = false;
-  }
-  auto it = FIndex.find(Name);
-  return it == FIndex.end() ? -1 : it->second;
-}
-
 namespace {
 
-// How a field of this data type keeps its values; a stored value moves unchanged between
-// two fields of the same storage (Currency and DateTime values are converted anew).
-int Storage(uint8_t DataType) {
-  switch (DataType & 127) {
-    case oftBoolean: return 1;
-    case oftSmallInt:
-    case oftInteger:
-    case oftWord: return 2;
-    case oftLargeInt: return 3;
-    case oftFloat: return 4;
-    case oftCurrency: return -1;
-    case oftDateTime: return -2;
-    default: return 5;  // text
-  }
+// Length and first letter (either case) first: most names differ there; then the bytes as
+// they are, as callers mostly write a name as it was defined.
+bool SameName(const std::string& F, const std::string& Name) {
+  const size_t n = Name.size();
+  return F.size() == n && (n == 0 || char(F[0] | 0x20) == char(Name[0] | 0x20)) &&
+         (std::memcmp(F.data(), Name.data(), n) == 0 || SameTextAscii(F, Name));
 }
 
 }  // namespace
+
+void TEngineSchema::Reindex() {
+  FUniqueNames = true;
+  if (FFields.size() <= 16) {
+    for (size_t i = 0; i < FFields.size() && FUniqueNames; ++i)
+      for (size_t j = 0; j < i && FUniqueNames; ++j)
+        if (SameName(FFields[j]->Name(), FFields[i]->Name())) FUniqueNames = false;
+  } else {
+    FIndex.clear();
+    for (size_t i = 0; i < FFields.size(); ++i)
+      if (!FIndex.emplace(FFields[i]->Name(), int(i)).second) FUniqueNames = false;
+  }
+  FIndexDirty = false;
+}
+
+int TEngineSchema::IndexOf(const std::string& Name) {
+  if (FIndexDirty) Reindex();
+  // Callers mostly name the fields in their order, record after record: the field after the
+  // one found last is tried first (when no two share a name, it is the first of its name).
+  if (FUniqueNames && !FFields.empty()) {
+    const size_t next = FLastFound + 1 < FFields.size() ? FLastFound + 1 : 0;
+    if (SameName(FFields[next]->Name(), Name)) {
+      FLastFound = next;
+      return int(next);
+    }
+  }
+  int found = -1;
+  if (FFields.size() <= 16) {
+    // A short list is searched in order: cheaper than hashing the name.
+    for (size_t i = 0; i < FFields.size() && found < 0; ++i)
+      if (SameName(FFields[i]->Name(), Name)) found = int(i);
+  } else {
+    auto it = FIndex.find(Name);
+    if (it != FIndex.end()) found = it->second;
+  }
+  if (found >= 0) FLastFound = size_t(found);
+  return found;
+}
 
 bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
   if (Layout.size() != FFields.size()) return false;
@@ -186,10 +206,9 @@ const std::vector<TAssignStep>& TEngineSchema::AssignSteps(TEngineSchema& Source
     TAssignStep::TKind kind = TAssignStep::Convert;
     if (f.IsKey())
       kind = TAssignStep::Key;
-    else if (!sf.IsKey() && !sf.IsCalculated() && Storage(sf.GetDataType()) > 0 &&
-             Storage(sf.GetDataType()) == Storage(f.GetDataType()))
+    else if (!sf.IsKey() && !sf.IsCalculated() && StorageOf(sf.GetDataType()) == StorageOf(f.GetDataType()))
       kind = TAssignStep::Copy;
-    p.Steps.push_back({uint32_t(i), uint32_t(j), kind});
+    p.Steps.push_back({uint32_t(i), uint32_t(j), kind, StorageOf(f.GetDataType())});
   }
   p.Source = &Source;
   p.SourceVersion = Source.Version();
@@ -264,10 +283,43 @@ int TEngineRecord::FieldIndex(const std::string& FieldName) {
   return i;
 }
 
+TEngineValue TEngineRecord::Value(size_t i, int Depth) {
+  TEngineFieldSchema& f = FSchema->Field(i);
+  if (f.IsKey()) return TEngineValue::OfInteger(FID);
+  if (!f.IsCalculated()) return Stored(i);
+  if (!CompiledFormulas()) return TEngineValue::FromVariant(GetValue(i, Depth));
+  if (Depth > 32) throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
+  TEngineValue v = EvaluateFormula(f, *this, Depth);
+  // A number for a float field needs no round trip through a Variant.
+  if (v.IsNumber() && StorageOf(f.GetDataType()) == TStorage::Double) return TEngineValue::OfDouble(v.Number());
+  return TEngineValue::FromVariant(CoerceToDataType(v.ToVariant(), f.GetDataType(), f.Name()));
+}
+
+namespace {
+
+// A value that a field of storage S keeps as it is (CoerceToDataType would give it back).
+bool OfStorage(const Variant& V, TStorage S) {
+  switch (V.Type()) {
+    case TVarType::Empty:
+    case TVarType::Null: return true;
+    case TVarType::Integer: return S == TStorage::Integer;
+    case TVarType::Int64: return S == TStorage::Int64;
+    case TVarType::Double: return S == TStorage::Double;
+    case TVarType::Currency: return S == TStorage::Currency;
+    case TVarType::DateTime: return S == TStorage::DateTime;
+    case TVarType::Boolean: return S == TStorage::Boolean;
+    case TVarType::String: return S == TStorage::Text;
+  }
+  return false;
+}
+
+}  // namespace
+
 Variant TEngineRecord::GetValue(size_t i, int Depth) {
   TEngineFieldSchema& f = FSchema->Field(i);
   if (f.IsKey()) return Variant(FID);
   if (f.IsCalculated()) {
+    if (CompiledFormulas()) return Value(i, Depth).ToVariant();
     if (Depth > 32)
       throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
     TEvalContext c;
@@ -287,8 +339,8 @@ void TEngineRecord::SetValue(size_t i, const Variant& Value) {
     return;
   }
   if (f.IsCalculated()) throw EOrmixException(Format("Field \"%s\" is calculated", f.Name()), oecField);
-  // A text into a text field needs no conversion (and no copy of the text on the way).
-  TEngineValue v = Value.Type() == TVarType::String && Storage(f.GetDataType()) == Storage(oftString)
+  // A value of the field's own kind needs no conversion (and a text no copy on the way).
+  TEngineValue v = OfStorage(Value, StorageOf(f.GetDataType()))
                        ? TEngineValue::FromVariant(Value)
                        : TEngineValue::FromVariant(CoerceToDataType(Value, f.GetDataType(), f.Name()));
   Cell(i) = v;
@@ -306,12 +358,24 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
   if (!src) throw EOrmixException("Assign needs a record of this engine", oecRecord);
   for (const TAssignStep& step : FSchema->AssignSteps(src->Schema())) {
     switch (step.Kind) {
-      case TAssignStep::Copy:
-        Cell(step.Target) = src->Stored(step.Source);
+      case TAssignStep::Copy: {
+        // A value kept from before its field was retyped is converted as any other.
+        const TEngineValue& v = src->Stored(step.Source);
+        if (!v.Fits(step.Storage)) {
+          SetValue(step.Target, v.ToVariant());
+          break;
+        }
+        Cell(step.Target) = v;
         Changed();
         break;
+      }
       case TAssignStep::Key: {
-        Variant v = src->GetValue(step.Source);
+        const TEngineValue c = src->Value(step.Source);
+        if (c.IsInteger()) {  // the source's key field, mostly
+          if (c.Int() != 0 && c.Int() != FID) SetID(int32_t(c.Int()));
+          break;
+        }
+        Variant v = c.ToVariant();
         int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FSchema->Field(step.Target).Name()).AsInteger();
         if (id != 0 && id != FID) SetID(id);
         break;
@@ -324,14 +388,17 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
 }
 
 std::string TEngineRecord::GetAsString(const std::string& FieldName) {
-  return GetValue(size_t(FieldIndex(FieldName))).AsString();
+  const TEngineValue c = Value(size_t(FieldIndex(FieldName)));
+  return c.IsText() ? std::string(c.TextView()) : c.ToVariant().AsString();
 }
 void TEngineRecord::SetAsString(const std::string& FieldName, const std::string& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
 }
 int32_t TEngineRecord::GetAsInteger(const std::string& FieldName) {
   int i = FieldIndex(FieldName);
-  Variant v = GetValue(size_t(i));
+  const TEngineValue c = Value(size_t(i));
+  if (c.IsInteger()) return int32_t(c.Int());
+  Variant v = c.ToVariant();
   return v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FieldName).AsInteger();
 }
 void TEngineRecord::SetAsInteger(const std::string& FieldName, int32_t Value) {
@@ -347,7 +414,10 @@ void TEngineRecord::SetAsBoolean(const std::string& FieldName, bool Value) {
 }
 double TEngineRecord::GetAsFloat(const std::string& FieldName) {
   int i = FieldIndex(FieldName);
-  Variant v = GetValue(size_t(i));
+  const TEngineValue c = Value(size_t(i));
+  if (c.IsNull()) return 0.0;
+  if (c.IsNumber()) return c.Number();  // as Variant::AsDouble gives it
+  Variant v = c.ToVariant();
   return v.IsEmptyOrNull() ? 0.0 : CoerceToDataType(v, oftFloat, FieldName).AsDouble();
 }
 void TEngineRecord::SetAsFloat(const std::string& FieldName, double Value) {
@@ -360,9 +430,7 @@ Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
 void TEngineRecord::SetAsVariant(const std::string& FieldName, const Variant& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Value);
 }
-bool TEngineRecord::IsNull(const std::string& FieldName) {
-  return GetValue(size_t(FieldIndex(FieldName))).IsEmptyOrNull();
-}
+bool TEngineRecord::IsNull(const std::string& FieldName) { return Value(size_t(FieldIndex(FieldName))).IsNull(); }
 void TEngineRecord::SetNull(const std::string& FieldName) {
   SetValue(size_t(FieldIndex(FieldName)), Variant::Null());
 }

@@ -29,6 +29,7 @@ constexpr int32_t oecTable = 7;       // table names
 class TEngineSchema;
 class TEngineTable;
 class TEngineModel;
+class TFormulaProgram;
 
 // The value stored for a field of DataType (low 7 bits count): null stays null.
 Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::string& FieldName);
@@ -52,6 +53,12 @@ class TEngineFieldSchema : public TInterfacedObject<IOrmixFieldSchema> {
   const std::string& Name() const { return FName; }
   // The compiled formula (compiled on first use); raises for a malformed one.
   const TExpression& Formula();
+  std::shared_ptr<TExpression> CompiledFormula() {
+    Formula();
+    return FCompiled;
+  }
+  // The formula as compiled for the schemas it last ran over (EngineFormula.h).
+  std::shared_ptr<TFormulaProgram>& Program() { return FProgram; }
 
  private:
   friend class TEngineSchema;
@@ -62,6 +69,7 @@ class TEngineFieldSchema : public TInterfacedObject<IOrmixFieldSchema> {
   uint8_t FSize = 0;
   std::string FFormula;
   std::shared_ptr<TExpression> FCompiled;
+  std::shared_ptr<TFormulaProgram> FProgram;
 };
 
 // How Assign fills one field of a target record from a source record.
@@ -73,6 +81,7 @@ struct TAssignStep {
   };
   uint32_t Target, Source;
   TKind Kind;
+  TStorage Storage;  // the target field's (a cell of another kind is converted)
 };
 
 // A table's field list; it is its own IOrmixTableSchema.
@@ -125,9 +134,12 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
     std::vector<TAssignStep> Steps;
   };
   bool SameLayout(const std::vector<TFieldLayout>& Layout) const;
+  void Reindex();  // the name index and FUniqueNames, after a change
   std::vector<Ref<TEngineFieldSchema>> FFields;
   std::unordered_map<std::string, int, TNoCaseHash, TNoCaseEqual> FIndex;
   bool FIndexDirty = false;
+  bool FUniqueNames = true;  // no two fields share a name (ASCII case ignored)
+  size_t FLastFound = 0;     // the field IndexOf found last
   int FKeyIndex = -1;
   std::array<TAssignPlan, 4> FAssignPlans;
   size_t FNextAssignPlan = 0;
@@ -135,9 +147,10 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
   uint32_t FVersion = NewVersion();
 };
 
+// Records, views and tables are counted for one thread at a time, as the engine is used.
 // A record: its identifier and one cell per field. The cells for the fields its schema
 // had when it was made follow the object in the same allocation.
-class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
+class TEngineRecord final : public TSingleThreadObject<IOrmixRecord> {
  public:
   // A new record of Table's (nil: of no table) with Schema's fields all null.
   static Ref<TEngineRecord> Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema);
@@ -162,6 +175,8 @@ class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
   // Value of field i (the identifier for the key field, the formula's result for a
   // calculated field); Depth counts nested formula evaluations.
   Variant GetValue(size_t i, int Depth = 0);
+  // The same as a cell.
+  TEngineValue Value(size_t i, int Depth = 0);
   void SetValue(size_t i, const Variant& Value);
   void SetID(int32_t ID);  // keeps the owning table's index up to date
   TEngineSchema& Schema() { return *FSchema; }
@@ -192,7 +207,7 @@ class TEngineRecord : public TInterfacedObject<IOrmixRecord> {
   TEngineValue* FCells;
 };
 
-class TEngineView : public TInterfacedObject<IOrmixView> {
+class TEngineView final : public TSingleThreadObject<IOrmixView> {
  public:
   TEngineView(TEngineTable* Table, std::vector<Ref<TEngineRecord>> Records);
   Ref<IOrmixTable> GetTable() override;
@@ -204,7 +219,7 @@ class TEngineView : public TInterfacedObject<IOrmixView> {
   std::vector<Ref<TEngineRecord>> FRecords;
 };
 
-class TEngineTable : public TInterfacedObject<IOrmixTable, IOrmixView> {
+class TEngineTable final : public TSingleThreadObject<IOrmixTable, IOrmixView> {
  public:
   TEngineTable();
   ~TEngineTable() override;
@@ -324,3 +339,4 @@ Ref<IOrmixParserProvider> NewParserProvider();
 TEngineModel* AsEngineModel(IInterface* Obj);
 TEngineTable* AsEngineTable(IInterface* Obj);
 TEngineRecord* AsEngineRecord(IInterface* Obj);
+TEngineRecord* AsEngineRecord(IOrmixRecord* Obj);

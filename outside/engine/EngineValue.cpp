@@ -1,13 +1,38 @@
 #include "EngineValue.h"
 
 #include <atomic>
+#include <cmath>
 #include <new>
+
+#include "OrmixEngineIntf.h"
 
 namespace {
 std::atomic<size_t> LiveTexts{0};
 }
 
 size_t SharedTextCount() { return LiveTexts.load(); }
+
+TStorage StorageOf(uint8_t DataType) {
+  switch (DataType & 127) {
+    case oftBoolean: return TStorage::Boolean;
+    case oftSmallInt:
+    case oftInteger:
+    case oftWord: return TStorage::Integer;
+    case oftLargeInt: return TStorage::Int64;
+    case oftFloat: return TStorage::Double;
+    case oftCurrency: return TStorage::Currency;
+    case oftDateTime: return TStorage::DateTime;
+    default: return TStorage::Text;
+  }
+}
+
+bool IsCurrencyAmount(double D) {
+  auto rounded = [](double x) { return Variant::FromCurrency(x).AsDouble(); };
+  if (!std::isfinite(D)) return false;
+  if (rounded(D) == D) return true;
+  // Where rounding moves an amount, an input one step away still rounds to it.
+  return rounded(std::nextafter(D, INFINITY)) == D || rounded(std::nextafter(D, -INFINITY)) == D;
+}
 
 TSharedText* TSharedText::Make(std::string_view S) {
   void* p = ::operator new(sizeof(TSharedText) + S.size());
@@ -75,29 +100,13 @@ Variant TEngineValue::ToVariant() const {
     case Double:
       return Variant(Get<double>());
     case Currency:
-      return Variant::FromCurrency(Get<double>());
+      return Variant::FromStoredCurrency(Get<double>());
     case DateTime:
       return Variant::FromDateTime(Get<double>());
     case Boolean:
       return Variant(Get<bool>());
     default:
       return Variant(std::string(TextView()));
-  }
-}
-
-double TEngineValue::Number() const {
-  switch (FTag) {
-    case Integer:
-    case Int64:
-      return double(Get<int64_t>());
-    case Boolean:
-      return Get<bool>() ? -1 : 0;
-    case Double:
-    case Currency:
-    case DateTime:
-      return Get<double>();
-    default:
-      return 0;
   }
 }
 

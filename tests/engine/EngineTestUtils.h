@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,31 @@ inline std::string VariantText(const Variant& v) {
     case TVarType::Boolean: return v.AsBoolean() ? "true" : "false";
     default: return v.AsString();
   }
+}
+
+// Same type and, for numbers, the same bits (a text compares byte for byte).
+inline bool SameBits(const Variant& A, const Variant& B) {
+  if (A.Type() != B.Type()) return false;
+  switch (A.Type()) {
+    case TVarType::Double:
+    case TVarType::Currency:
+    case TVarType::DateTime: {
+      const double a = A.AsDouble(), b = B.AsDouble();
+      return std::memcmp(&a, &b, sizeof a) == 0;
+    }
+    default:
+      return A.AsString() == B.AsString();
+  }
+}
+
+// A currency amount (what FromCurrency gives) that FromCurrency would move if it rounded
+// it again; such amounts exist from about 2.7e11 on. 0 when none turns up.
+inline double UnstableCurrencyAmount() {
+  for (int i = 0; i < 100000; ++i) {
+    const double s = Variant::FromCurrency(3e11 + i * 0.12347 + i * i * 1e-5).AsDouble();
+    if (Variant::FromCurrency(s).AsDouble() != s) return s;
+  }
+  return 0;
 }
 
 // One line per table, field and record, values typed as the getters give them.

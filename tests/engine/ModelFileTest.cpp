@@ -80,6 +80,30 @@ TEST_F(ModelFileTest, WrittenLoadedAndCompared) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1);
 }
 
+TEST_F(ModelFileTest, CurrencyAmountsComeBackBitForBit) {
+  const double amount = UnstableCurrencyAmount();
+  ASSERT_NE(amount, 0);
+  const Variant values[] = {Variant::FromStoredCurrency(amount), Variant::FromStoredCurrency(-amount),
+                            Variant::FromCurrency(0.1 + 0.2), Variant::FromCurrency(-1234.5678), Variant::Null()};
+  Ref<IOrmixModel> m = E->CreateModel(0, nullptr);
+  Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable("Money");
+  DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"Amount", ofkDataField, oftCurrency}});
+  for (const Variant& v : values) AddRow(t.get(), {{"Amount", v}});
+  fs::path p = Dir / "money.ormix";
+  Save(m.get(), p);
+  Ref<IOrmixTable> back = Load(p)->GetDatabase(0)->GetTables()->FindTable("Money");
+  ASSERT_EQ(back->GetRecordCount(), int(std::size(values)));
+  for (int i = 0; i < back->GetRecordCount(); ++i)
+    EXPECT_TRUE(SameBits(back->GetRecord(i)->GetAsVariant("Amount"), values[i])) << VariantText(values[i]);
+  // A value written by hand with more decimals is rounded as storing it would.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE Money SET Amount = 1.23456 WHERE ID = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  back = Load(p)->GetDatabase(0)->GetTables()->FindTable("Money");
+  EXPECT_TRUE(SameBits(back->FindByID(1)->GetAsVariant("Amount"), Variant::FromCurrency(1.23456)));
+}
+
 TEST_F(ModelFileTest, ModelFileIsPlainSQLite) {
   fs::path p = Dir / "m.ormix";
   Save(SampleModel().get(), p);

@@ -54,6 +54,129 @@ TEST_F(StorageTest, StoredValuesKeepTheirTypes) {
   }
 }
 
+// Values as fields of their type keep them, each read back through every way a value is
+// stored or copied: set on a new record, set on a record handed out again after Clear,
+// Assign into a record of the same and of another layout, CopyFrom.
+TEST_F(StorageTest, StoredValuesReadBackBitForBit) {
+  const double amount = UnstableCurrencyAmount();
+  ASSERT_NE(amount, 0);
+  const std::pair<uint8_t, Variant> cases[] = {
+      {oftCurrency, Variant::FromStoredCurrency(amount)},
+      {oftCurrency, Variant::FromStoredCurrency(-amount)},
+      {oftCurrency, Variant::FromCurrency(1.2345)},
+      {oftCurrency, Variant::FromCurrency(0.1 + 0.2)},
+      {oftFloat, Variant(0.1 + 0.2)},
+      {oftFloat, Variant(-0.0)},
+      {oftFloat, Variant(amount)},
+      {oftDateTime, Variant::FromDateTime(45000.123456789)},
+      {oftInteger, Variant(int32_t(INT32_MIN))},
+      {oftLargeInt, Variant(int64_t(INT64_MAX))},
+      {oftBoolean, Variant(false)},
+      {oftString, Variant("")},
+      {oftString, Variant(kFourteen)},
+      {oftString, Variant(kFourteen + "o")},
+      {oftString, Variant(kLong)},
+      {oftMemo, Variant(kLong)},
+      {oftFloat, Variant::Null()},
+  };
+  for (const auto& [type, value] : cases) {
+    const std::string what = std::to_string(type) + " " + VariantText(value);
+    auto table = [&](bool Extra) {
+      Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
+      if (Extra) DefineFields(t.get(), {{"Other", ofkDataField, oftInteger}, {"V", ofkDataField, type}, {"ID", ofkKeyField, 0}});
+      else DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, type}});
+      return t;
+    };
+    auto expect = [&](IOrmixRecord* R, const char* Path) {
+      const Variant v = R->GetAsVariant("V");
+      EXPECT_TRUE(SameBits(v, value)) << what << " " << Path << ": " << VariantText(v);
+    };
+    Ref<IOrmixTable> src = table(false);
+    AddRow(src.get(), {{"V", value}});
+    expect(src->GetRecord(0).get(), "set");
+    src->Clear();
+    Ref<IOrmixRecord> again = src->NewRecord();
+    again->SetAsVariant("V", value);
+    src->AddRecord(again.get());
+    expect(again.get(), "reused record");
+    for (bool extra : {false, true}) {
+      Ref<IOrmixTable> dst = table(extra);
+      Ref<IOrmixRecord> r = dst->NewRecord();
+      r->Assign(again.get());
+      expect(r.get(), extra ? "Assign, other layout" : "Assign");
+      dst->CopyFrom(src.get());
+      expect(dst->FindByID(again->GetID()).get(), extra ? "CopyFrom, other layout" : "CopyFrom");
+    }
+  }
+}
+
+// A field retyped after it was written still holds values of its old type; copied into a
+// field of the new type they are converted, as setting them there would.
+TEST_F(StorageTest, ValuesOfARetypedFieldAreConvertedWhenCopied) {
+  const uint8_t types[] = {oftString, oftInteger, oftLargeInt, oftFloat, oftCurrency, oftDateTime, oftBoolean};
+  const Variant values[] = {Variant(int32_t(5)), Variant("7"), Variant(2.5), Variant(true), Variant(kLong),
+                            Variant::Null()};
+  for (uint8_t was : types)
+    for (uint8_t now : types)
+      for (const Variant& v : values) {
+        Ref<IOrmixTable> src = E->CreateTable(nullptr, 0, 0);
+        DefineFields(src.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, was}});
+        Ref<IOrmixRecord> s = src->NewRecord();
+        if (EngineError([&] { s->SetAsVariant("V", v); }) != "") continue;  // does not fit
+        src->AddRecord(s.get());
+        const Variant old = s->GetAsVariant("V");
+        src->GetSchema()->GetFieldSchemas()->Find("V")->SetDataType(now);
+        EXPECT_TRUE(SameBits(s->GetAsVariant("V"), old));  // kept as it was
+        Ref<IOrmixTable> dst = E->CreateTable(nullptr, 0, 0);
+        DefineFields(dst.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, now}});
+        Ref<IOrmixRecord> want = dst->NewRecord();
+        const std::string error = EngineError([&] { want->SetAsVariant("V", old); });
+        const std::string what = std::to_string(was) + "->" + std::to_string(now) + " " + VariantText(v);
+        Ref<IOrmixRecord> got = dst->NewRecord();
+        EXPECT_EQ(EngineError([&] { got->Assign(s.get()); }), error) << what;
+        EXPECT_EQ(EngineError([&] { dst->CopyFrom(src.get()); }), error) << what;
+        if (!error.empty()) continue;
+        EXPECT_TRUE(SameBits(got->GetAsVariant("V"), want->GetAsVariant("V")))
+            << what << ": " << VariantText(got->GetAsVariant("V"));
+        EXPECT_TRUE(SameBits(dst->GetRecord(0)->GetAsVariant("V"), want->GetAsVariant("V"))) << what;
+      }
+  // The cases the reports name: an integer read as a float, an integer read as a text.
+  for (auto [now, text, type] : {std::tuple<uint8_t, const char*, TVarType>{oftFloat, "5", TVarType::Double},
+                                 {oftString, "5", TVarType::String}}) {
+    Ref<IOrmixTable> src = E->CreateTable(nullptr, 0, 0);
+    DefineFields(src.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, oftInteger}});
+    AddRow(src.get(), {{"V", 5}});
+    src->GetSchema()->GetFieldSchemas()->Find("V")->SetDataType(now);
+    Ref<IOrmixTable> dst = E->CreateTable(nullptr, 0, 0);
+    DefineFields(dst.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, now}});
+    dst->CopyFrom(src.get());
+    EXPECT_EQ(dst->GetRecord(0)->GetAsVariant("V").Type(), type);
+    EXPECT_EQ(dst->GetRecord(0)->GetAsString("V"), text);
+  }
+}
+
+// Names are found whatever the order of the lookups: the first field of a name (ASCII case
+// ignored), in short and in long field lists, also after renames.
+TEST_F(StorageTest, FieldNamesFindTheFirstOfTheirName) {
+  for (int extra : {0, 20}) {
+    Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
+    std::vector<TFieldDef> defs = {{"ID", ofkKeyField, 0}, {"A", ofkDataField, oftString}, {"X", ofkDataField, 0},
+                                   {"a", ofkDataField, oftString}, {"Y", ofkDataField, 0}};
+    for (int i = 0; i < extra; ++i) defs.push_back({"F" + std::to_string(i), ofkDataField, 0});
+    DefineFields(t.get(), defs);
+    TEngineSchema& s = AsEngineTable(t.get())->Schema();
+    const std::pair<const char*, int> lookups[] = {{"ID", 0}, {"A", 1}, {"X", 2}, {"a", 1}, {"Y", 4},
+                                                   {"x", 2}, {"y", 4}, {"id", 0}, {"Z", -1}, {"", -1}};
+    for (int round = 0; round < 2; ++round)
+      for (const auto& [name, want] : lookups) EXPECT_EQ(s.IndexOf(name), want) << name << " " << extra;
+    t->GetSchema()->GetFieldSchemas()->GetItem(1)->SetName("B");
+    EXPECT_EQ(s.IndexOf("X"), 2);
+    EXPECT_EQ(s.IndexOf("a"), 3);  // now the only one
+    EXPECT_EQ(s.IndexOf("B"), 1);
+    EXPECT_EQ(s.IndexOf("A"), 3);
+  }
+}
+
 TEST_F(StorageTest, LongTextsAreSharedAndFreed) {
   const size_t before = SharedTextCount();
   {
