@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "FileIdentity.h"
+
 ECompoundFileError::~ECompoundFileError() = default;
 
 namespace {
@@ -30,9 +32,26 @@ struct TGError {
   throw ECompoundFileError(Format("Compound file \"%s\": %s", Path, What));
 }
 
+// The stream of the last write that kept its bytes, and the file that write made.
+struct TKeptStream {
+  bool Valid = false;
+  TFileIdentity File;
+  std::string Name;
+  std::string Data;
+};
+
+TKeptStream& Kept() {
+  static TKeptStream kept;
+  return kept;
+}
+
 }  // namespace
 
-void WriteCompoundFile(const std::string& Path, const std::string& StreamName, const std::string& Data) {
+void WriteCompoundFile(const std::string& Path, const std::string& StreamName, std::string Data, bool KeepBytes) {
+  TKeptStream& kept = Kept();
+  kept.Valid = false;
+  kept.Data.clear();
+  kept.Data.shrink_to_fit();
   TGError err;
   TGPtr<GsfOutput> sink(gsf_output_stdio_new(Path.c_str(), &err.E));
   if (!sink) Fail(Path, "cannot be created: " + err.Text());
@@ -53,9 +72,23 @@ void WriteCompoundFile(const std::string& Path, const std::string& StreamName, c
     const GError* e = gsf_output_error(sink.get());
     Fail(Path, std::string("cannot be written: ") + (e && e->message ? e->message : "write error"));
   }
+  if (KeepBytes && TFileIdentity::Of(Path, kept.File)) {
+    kept.Name = StreamName;
+    kept.Data = std::move(Data);
+    kept.Valid = true;
+  }
 }
 
 std::string ReadCompoundStream(const std::string& Path, const std::vector<std::string>& Names) {
+  if (TKeptStream& kept = Kept(); kept.Valid) {
+    TFileIdentity now;
+    if (TFileIdentity::Of(Path, now) && now == kept.File)
+      for (const std::string& want : Names)
+        if (strcasecmp(kept.Name.c_str(), want.c_str()) == 0) {
+          kept.Valid = false;
+          return std::move(kept.Data);
+        }
+  }
   TGError err;
   TGPtr<GsfInput> source(gsf_input_stdio_new(Path.c_str(), &err.E));
   if (!source) Fail(Path, "cannot be opened: " + err.Text());
