@@ -198,6 +198,18 @@ TEST_F(Transfer, TooManyFieldsOrAnOverlongTextWriteNothing) {
   EXPECT_EQ(Rows("select count(*) from NormItem"), "0");
 }
 
+TEST_F(Transfer, ATextThatIsNotUtf8InAnyBatchStopsTheTransferBeforeTheFirst) {
+  Ref<TTable> t(new TTable("NormItem"));
+  t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Name", oftString);
+  for (int i = 1; i <= 65536; ++i) t->Add({i, "n"});
+  t->FRecords.back()->Set("Name", std::string("\xB6\xA8"));
+  std::string m = ErrorOf([&] { Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem"); });
+  EXPECT_NE(m.find("表[NormItem]第65536条记录的字段[Name]含有不是UTF-8编码的字节"), std::string::npos) << m;
+  EXPECT_FALSE(std::filesystem::exists(Workbook()));
+  EXPECT_EQ(Rows("select count(*) from NormItem"), "0");
+  EXPECT_TRUE(DatabaseClosed());
+}
+
 TEST_F(Transfer, TheRowsReachTheFileOnceAndLeaveNoFreePages) {
   Ref<TTable> t(new TTable("NormItem"));
   t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Code", oftString).Field(ofkDataField, "Name", oftString);
