@@ -16,7 +16,8 @@ class MIREL_EXPORT ECompoundFileError : public Exception {
 };
 
 // Writes a compound file holding one stream StreamName with Data, replacing the file
-// at Path (libgsf writes a temporary file beside it and renames it into place). With
+// at Path: the file is written over in place and cut to size (a failed write leaves
+// it damaged, and says so). With
 // KeepBytes the stream is also kept in memory, for the next ReadCompoundStream of that
 // file, which then need not read the file back.
 MIREL_EXPORT void WriteCompoundFile(const std::string& Path, const std::string& StreamName, std::string Data,
