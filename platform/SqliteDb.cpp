@@ -387,7 +387,10 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
         kept.Items.erase(kept.Items.begin() + long(i));
         return;
       }
-      if (samePath || sameFile) kept.CloseAt(i);
+      if (samePath || sameFile)
+        kept.CloseAt(i);
+      else
+        sqlite3_db_release_memory(k.Db);  // one file's pages in memory at a time, as before
     }
   }
   if (!exists) throw EDatabaseError(Format("Database file \"%s\" does not exist", p.DataSource));
