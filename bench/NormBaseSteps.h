@@ -29,6 +29,7 @@ inline constexpr size_t NormBaseStepCount = std::size(NormBaseSteps);
 // and price models when the tool asks for them), which goes to HostSeconds[step].
 inline void RunNormBaseSteps(TVantorUpdateOperator& Op, TDataOperater& Operater, INormDBTrade* Trade,
                              double (&Seconds)[NormBaseStepCount], double (&HostSeconds)[NormBaseStepCount]) {
+  TReleaseConnectionScope connections;  // as a command keeps them
   for (size_t i = 0; i < NormBaseStepCount; ++i) {
     const double load0 = HostLoadStats().Time.Wall;
     const auto t0 = std::chrono::steady_clock::now();
@@ -37,4 +38,5 @@ inline void RunNormBaseSteps(TVantorUpdateOperator& Op, TDataOperater& Operater,
     Seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() - load;
     HostSeconds[i] += load;
   }
+  connections.End();  // as a command closes them when it ends
 }

@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <exception>
+
 #include "Application.h"
 #include "MirelHashUtils.h"
 #include "SysUtils.h"
@@ -37,6 +39,7 @@ TADOConnectionHelper::TADOConnectionHelper(const std::string& ConnectionString)
     : FConnectionString(ConnectionString) {
   MIREL_ASSERT(!ConnectionString.empty());
   FConnection = std::make_unique<TSqliteConnection>();
+  FConnection->SetScratchTable(STempTable);
 }
 
 TADOConnectionHelper::~TADOConnectionHelper() {
@@ -54,13 +57,33 @@ void TADOConnectionHelper::CloseConnection() {
   if (FConnection && FConnection->Connected()) FConnection->Close();
 }
 
+void TADOConnectionHelper::DiscardConnection() {
+  if (!FConnection || !FConnection->Connected()) return;
+  // A statement the database refused leaves the connection sound (it may be kept, and
+  // TempTBL with it); failed storage, or a failure of any other kind, does not.
+  bool sound = false;
+  try {
+    if (std::current_exception()) std::rethrow_exception(std::current_exception());
+  } catch (const EDatabaseError& e) {
+    sound = !e.StorageFailure();
+  } catch (...) {
+  }
+  if (sound) {
+    try {
+      FConnection->Close();  // the failure in hand is the one to report
+    } catch (...) {
+    }
+  }
+  FConnection->Discard();  // nothing when closed above
+}
+
 void TADOConnectionHelper::ExecSQL(const std::string& SQL) {
   if (!FConnection) return;
   OpenConnection();
   try {
     FConnection->Execute(SQL);
   } catch (...) {
-    CloseConnection();
+    DiscardConnection();
     throw;
   }
   CloseConnection();
@@ -77,7 +100,7 @@ bool TADOConnectionHelper::TableExists(const std::string& TableName) {
         break;
       }
   } catch (...) {
-    CloseConnection();
+    DiscardConnection();
     throw;
   }
   CloseConnection();
@@ -114,7 +137,7 @@ std::unique_ptr<TADODataSet> TDataOperater::OpenQuery(const std::string& SQL) {
     ds = std::make_unique<TADODataSet>(FHelper->Connection(), SQL);
     ds->Open();
   } catch (...) {
-    FHelper->CloseConnection();
+    FHelper->DiscardConnection();
     throw;
   }
   FHelper->CloseConnection();
@@ -124,9 +147,12 @@ std::unique_ptr<TADODataSet> TDataOperater::OpenQuery(const std::string& SQL) {
 void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
   MIREL_ASSERT(DataSet != nullptr);
   FHelper->OpenConnection();
-  auto finish = [&] {
+  auto finish = [&](bool Failed) {
     DataSet->Close();
-    FHelper->CloseConnection();
+    if (Failed)
+      FHelper->DiscardConnection();
+    else
+      FHelper->CloseConnection();
   };
   // Field name -> dataset field index, names compared ignoring case.
   TStrKeyHash index(257, false);
@@ -147,21 +173,24 @@ void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
     }
   } catch (...) {
     try {
-      finish();
+      finish(true);
     } catch (...) {
     }
     throw;
   }
-  finish();
+  finish(false);
 }
 
 void TDataOperater::ImportViewRecordsWithValue(IOrmixView* View, TADODataSet* DataSet, const std::string& FieldName,
                                                const Variant& Value) {
   MIREL_ASSERT(DataSet != nullptr);
   FHelper->OpenConnection();
-  auto finish = [&] {
+  auto finish = [&](bool Failed) {
     DataSet->Close();
-    FHelper->CloseConnection();
+    if (Failed)
+      FHelper->DiscardConnection();
+    else
+      FHelper->CloseConnection();
   };
   try {
     DataSet->Open();
@@ -180,12 +209,12 @@ void TDataOperater::ImportViewRecordsWithValue(IOrmixView* View, TADODataSet* Da
     }
   } catch (...) {
     try {
-      finish();
+      finish(true);
     } catch (...) {
     }
     throw;
   }
-  finish();
+  finish(false);
 }
 
 void TDataOperater::GetExistingFieldList(const std::string& TableName, IOrmixTableSchema* Schema,
@@ -196,7 +225,7 @@ void TDataOperater::GetExistingFieldList(const std::string& TableName, IOrmixTab
     try {
       columns = FHelper->GetFieldNames(TableName);
     } catch (...) {
-      FHelper->CloseConnection();
+      FHelper->DiscardConnection();
       throw;
     }
     // The listing opened the connection; this operation closes it like every other.

@@ -16,7 +16,19 @@
 // rows appended to it are stored in the queried table.
 using TADODataSet = TSqliteDataSet;
 
-// One connection, closed except during an operation.
+// The table the bulk transfers read the hand-off sheet into. It lives in the
+// connection's temporary schema, in memory, so its rows reach the file only once, by
+// the insert that copies them into their table.
+inline constexpr const char* STempTable = "TempTBL";
+
+// For one command: the release databases' connections stay open across the builders'
+// Close and Open while it lives. End() (or the destructor) closes them all, so call it
+// where the command's building ends, before its tree is flushed, renamed or published.
+using TReleaseConnectionScope = TSqliteKeepConnections;
+
+// One connection, closed except during an operation. Within a command the closed
+// connection is kept for the next operation on the same file (TSqliteKeepConnections);
+// after a failure of its storage it is closed for good.
 class TADOConnectionHelper {
  public:
   // Requires a non-empty connection string; does not connect.
@@ -29,6 +41,9 @@ class TADOConnectionHelper {
   void OpenConnection();
   // Disconnects when connected (committing appended rows); otherwise nothing.
   void CloseConnection();
+  // The same in a handler of a failure: the connection is kept only when the failure
+  // was a statement the database refused.
+  void DiscardConnection();
   // Runs the statement (Access SQL), discarding any rows; the connection is closed
   // afterwards also when the statement fails.
   void ExecSQL(const std::string& SQL);

@@ -12,6 +12,7 @@
 #include "FileAttrs.h"
 #include "MirelTreeView.h"
 #include "SysUtils.h"
+#include "VantorDBService.h"
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateUtils.h"
 #include "VantorProgressBarFrm.h"
@@ -167,7 +168,9 @@ void TVantorDeUpdateMainFrom::RunCommand(F&& Body) {
   // No other command, in any process, may share the workbook or the release root.
   TVantorRunLock lock(FOperator->GetTemplateDir(), FOperator->GetReleaseDir());
   FOperator->ClearReleaseDir();
+  TReleaseConnectionScope connections;  // release databases open from one operation to the next
   Body();
+  connections.End();  // every one closed before the tree is flushed
   FlushReleaseTree(FOperator->GetReleaseDir());  // the build may run unsynced; success may not
   Log(SBuildDone);
 }

@@ -31,6 +31,22 @@ class TTableRecords : public TInterfacedObject<IOrmixView> {
                            Table, int(Record) + 1, Field, int(Length), int(BiffMaxTextLength)));
 }
 
+// A cell holds UTF-16: bytes that are not UTF-8 would come back as U+FFFD.
+[[noreturn]] void TextNotUtf8(const std::string& Table, const std::string& Field, int32_t Record) {
+  throw EExcelLimit(Format("表[%s]第%d条记录的字段[%s]含有不是UTF-8编码的字节，工作表单元格不能原样存放；"
+                           "工作簿没有写出，没有导入任何记录",
+                           Table, int(Record) + 1, Field));
+}
+
+// Raises the error for a text a cell cannot carry whole: too long, or not UTF-8.
+void CheckCellText(const std::string& Text, const std::string& Table, const std::string& Field, int32_t Record) {
+  if (Text.size() > BiffMaxTextLength) {  // only then can it exceed the cell
+    const size_t len = Utf16Length(Text);
+    if (len > BiffMaxTextLength) TextTooLong(Table, Field, Record, len);
+  }
+  if (!Utf8Valid(Text)) TextNotUtf8(Table, Field, Record);
+}
+
 std::string NameOfViewTable(IOrmixView* View) {
   Ref<IOrmixTable> t = View->GetTable();
   return t ? t->GetName() : std::string();
@@ -90,10 +106,7 @@ void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSche
         if (!asString || v.IsEmptyOrNull()) continue;
         text = &(converted = v.AsString());
       }
-      if (text->size() > BiffMaxTextLength) {  // only then can it exceed the cell
-        size_t len = Utf16Length(*text);
-        if (len > BiffMaxTextLength) TextTooLong(TableName, name, q, len);
-      }
+      CheckCellText(*text, TableName, name, q);
     }
   }
 }
@@ -146,9 +159,11 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
               std::string converted;
               const std::string* text = v.StringValue();
               if (!text) text = &(converted = v.AsString());
-              if (text->size() > BiffMaxTextLength && Utf16Length(*text) > BiffMaxTextLength) {
+              try {
+                CheckCellText(*text, TableName, name, q);
+              } catch (const EExcelLimit&) {
                 writeFile = false;
-                TextTooLong(TableName, name, q, Utf16Length(*text));
+                throw;
               }
               sheet->SetText(int(r), row, *text);
               break;
@@ -162,6 +177,7 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
               break;
             default: {
               size_t tooLong = 0;
+              bool notUtf8 = false;
               try {
                 v = record->GetAsVariant(name);
                 switch (v.Type()) {
@@ -186,6 +202,8 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
                     const std::string& text = *v.StringValue();
                     if (text.size() > BiffMaxTextLength && Utf16Length(text) > BiffMaxTextLength)
                       tooLong = Utf16Length(text);
+                    else if (!Utf8Valid(text))
+                      notUtf8 = true;
                     else
                       sheet->SetText(int(r), row, text);
                     break;
@@ -197,9 +215,10 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
                 throw Exception("错误信息:列号：" + std::to_string(r) + "行号：" + std::to_string(q) + "字段名称" +
                                 name + "出现问题的数据：" + record->GetAsVariant(name).AsString());
               }
-              if (tooLong) {
+              if (tooLong || notUtf8) {
                 writeFile = false;
-                TextTooLong(TableName, name, q, tooLong);
+                if (tooLong) TextTooLong(TableName, name, q, tooLong);
+                TextNotUtf8(TableName, name, q);
               }
               break;
             }

@@ -29,8 +29,8 @@ class TVantorExcelOperator {
   void WriteView(IOrmixView* View, const std::string& SheetName, IOrmixTableSchema* Schema, int32_t First,
                  int32_t Count);
 
-  // Raises the over-long text error for the first text of the records First ..
-  // First + Count - 1 that a cell cannot hold, before anything is written.
+  // Raises the error for the first text of the records First .. First + Count - 1 that
+  // a cell cannot carry whole (over-long, or not UTF-8), before anything is written.
   static void CheckTextLengths(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::string& TableName,
                                int32_t First, int32_t Count);
 

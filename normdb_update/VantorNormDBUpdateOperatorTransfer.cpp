@@ -14,7 +14,6 @@
 namespace {
 
 const char* const sWorkbookFile = "Template/Template.xls";
-const char* const sTempTable = "TempTBL";
 const char* const sQueryTable = "select %s from [%s]";
 
 const char* const sLMMDetailList = "[NormItemID], [ResID], [CostTypeID], [Usage], [SumToNormItem],";
@@ -40,7 +39,7 @@ std::string BulkReadSQL(bool Append) {
 }
 
 void DropTempTable(TDataOperater* D) {
-  if (D->TableExists(sTempTable)) D->ExecuteSQL("DROP TABLE TempTBL");
+  if (D->TableExists(STempTable)) D->ExecuteSQL("DROP TABLE TempTBL");
 }
 
 // Refuses a source wider than a sheet, and, when it needs several batches, any text a
@@ -86,6 +85,8 @@ void TVantorUpdateOperator::ImportTableViaExcel(IOrmixTable* Table, TDataOperate
   MIREL_ASSERT(Table != nullptr);
   const int32_t count = Table->GetRecordCount();
   if (count == 0) return;
+  // TempTBL lives in the connection: it stays open from the bulk read to the drop.
+  TReleaseConnectionScope connections;
   {
     Ref<IOrmixView> records(new TTableView(Table));
     CheckSource(records.get(), Table->GetSchema()->GetFieldSchemas().get(), TableName, count);
@@ -118,6 +119,7 @@ void TVantorUpdateOperator::ImportViewViaExcel(IOrmixView* View, TDataOperater* 
   MIREL_ASSERT(View != nullptr);
   const int32_t count = View->GetRecordCount();
   if (count == 0) return;
+  TReleaseConnectionScope connections;  // from the bulk read to the drop, as above
   CheckSource(View, Schema->GetFieldSchemas().get(), TableName, count);
   const char* list = Schema->GetFieldSchemas()->Find("LMMDetailID") ? sLMMDetailViewList : sMasterResViewList;
   ReadBatchesIntoTempTable(DataOperater, count, [&](TVantorExcelOperator& Writer, int32_t First, int32_t N) {

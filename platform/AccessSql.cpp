@@ -387,8 +387,22 @@ std::string AccessDriverDatabase(const std::string& Path) {
   return r;
 }
 
+namespace {
+
+// Whether the file (not the temporary schema) holds a table or view of that name.
+bool FileHoldsTable(TSqliteConnection& Db, const std::string& Table) {
+  TSqliteStmt& s = Db.Cached("SELECT 1 FROM main.sqlite_master WHERE name = ?1 COLLATE NOCASE");
+  s.Reset();
+  s.BindText(1, Table);
+  const bool found = s.Step();
+  s.Reset();
+  return found;
+}
+
+}  // namespace
+
 void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const std::string& Workbook,
-                          const std::string& Sheet, bool Append) {
+                          const std::string& Sheet, bool Append, bool Temporary) {
   TBiffSheetData data;
   try {
     data = ReadBiffSheet(Workbook, Sheet);
@@ -414,7 +428,8 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
     else if (c.Kind == K::Boolean)
       n = c.Number != 0 ? "TRUE" : "FALSE";
   }
-  std::string create = "CREATE TABLE " + QuoteIdent(Table) + " (";
+  const bool temporary = Temporary && !Append && !FileHoldsTable(Db, Table);
+  std::string create = (temporary ? "CREATE TEMP TABLE " : "CREATE TABLE ") + QuoteIdent(Table) + " (";
   std::string columns, params;
   for (size_t k = 0; k < cols; ++k) {
     if (names[k].empty()) names[k] = "F" + std::to_string(k + 1);

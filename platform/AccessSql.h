@@ -47,6 +47,8 @@ MIREL_EXPORT std::string TableOfQuery(const std::string& AccessSql);
 // type (text, number, Boolean as 1/0; empty and error cells NULL). All or nothing: on
 // failure no table is left. Errors name the workbook or the statement. With Append the
 // table must exist: the rows go into its columns named by the header cells, and on
-// failure none of them stays.
+// failure none of them stays. With Temporary a new table is made in the connection's
+// temporary schema, unless the file already holds a table of that name (which then
+// fails as it always does).
 MIREL_EXPORT void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const std::string& Workbook,
-                                       const std::string& Sheet, bool Append = false);
+                                       const std::string& Sheet, bool Append = false, bool Temporary = false);

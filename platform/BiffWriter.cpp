@@ -373,7 +373,7 @@ std::string TBiffWorkbook::BuildStream() const {
 
 void TBiffWorkbook::Write() const {
   try {
-    WriteCompoundFile(Filename, "Workbook", BuildStream());
+    WriteCompoundFile(Filename, "Workbook", BuildStream(), true);  // the bulk read takes it from memory
   } catch (const ECompoundFileError& e) {
     throw EBiffError(e.Message());
   }

@@ -75,7 +75,8 @@ class MIREL_EXPORT TBiffWorkbook {
   // The BIFF8 stream of the workbook (the "Workbook" stream of the file).
   std::string BuildStream() const;
   // Writes the workbook to Filename, replacing the file. A workbook without sheets is
-  // written with one empty "Sheet1", since a workbook holds at least one sheet.
+  // written with one empty "Sheet1", since a workbook holds at least one sheet. The
+  // stream stays in memory for the next read of that file (see ReadCompoundStream).
   void Write() const;
 
  private:

@@ -1,9 +1,16 @@
 #include "CompoundFile.h"
 
+#include <fcntl.h>
 #include <gsf/gsf.h>
 #include <strings.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <memory>
+
+#include "FileIdentity.h"
 
 ECompoundFileError::~ECompoundFileError() = default;
 
@@ -30,12 +37,31 @@ struct TGError {
   throw ECompoundFileError(Format("Compound file \"%s\": %s", Path, What));
 }
 
+// The stream of the last write that kept its bytes, and the file that write made.
+struct TKeptStream {
+  bool Valid = false;
+  TFileIdentity File;
+  std::string Name;
+  std::string Data;
+};
+
+TKeptStream& Kept() {
+  static TKeptStream kept;
+  return kept;
+}
+
 }  // namespace
 
-void WriteCompoundFile(const std::string& Path, const std::string& StreamName, const std::string& Data) {
-  TGError err;
-  TGPtr<GsfOutput> sink(gsf_output_stdio_new(Path.c_str(), &err.E));
-  if (!sink) Fail(Path, "cannot be created: " + err.Text());
+void WriteCompoundFile(const std::string& Path, const std::string& StreamName, std::string Data, bool KeepBytes) {
+  TKeptStream& kept = Kept();
+  kept.Valid = false;
+  kept.Data.clear();
+  kept.Data.shrink_to_fit();
+  // The container is laid out in memory and the file written in one go: libgsf's own
+  // file sink adds a temporary file, its permissions, a sync and a rename to every
+  // write, which for a small workbook cost more than the workbook.
+  TGPtr<GsfOutput> sink(gsf_output_memory_new());
+  if (!sink) Fail(Path, "cannot be created: out of memory");
   TGPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
   if (!ole) Fail(Path, "cannot start the container");
   TGPtr<GsfOutput> child(gsf_outfile_new_child(ole.get(), StreamName.c_str(), FALSE));
@@ -53,9 +79,41 @@ void WriteCompoundFile(const std::string& Path, const std::string& StreamName, c
     const GError* e = gsf_output_error(sink.get());
     Fail(Path, std::string("cannot be written: ") + (e && e->message ? e->message : "write error"));
   }
+  const auto* bytes = reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get())));
+  const size_t size = size_t(gsf_output_size(sink.get()));
+  // Written over the old bytes and then cut to size: a file emptied first is flushed
+  // to disk when it closes (ext4 guards replace-by-truncate that way), which is a sync.
+  const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) Fail(Path, std::string("cannot be created: ") + std::strerror(errno));
+  auto failed = [&](int Code) {
+    ::close(fd);
+    Fail(Path, std::string("cannot be written: ") + std::strerror(Code));
+  };
+  for (size_t done = 0; done < size;) {
+    const ssize_t n = ::pwrite(fd, bytes + done, size - done, off_t(done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) failed(n < 0 ? errno : ENOSPC);
+    done += size_t(n);
+  }
+  if (::ftruncate(fd, off_t(size)) != 0) failed(errno);
+  if (::close(fd) != 0) Fail(Path, std::string("cannot be written: ") + std::strerror(errno));
+  if (KeepBytes && TFileIdentity::Of(Path, kept.File)) {
+    kept.Name = StreamName;
+    kept.Data = std::move(Data);
+    kept.Valid = true;
+  }
 }
 
 std::string ReadCompoundStream(const std::string& Path, const std::vector<std::string>& Names) {
+  if (TKeptStream& kept = Kept(); kept.Valid) {
+    TFileIdentity now;
+    if (TFileIdentity::Of(Path, now) && now == kept.File)
+      for (const std::string& want : Names)
+        if (strcasecmp(kept.Name.c_str(), want.c_str()) == 0) {
+          kept.Valid = false;
+          return std::move(kept.Data);
+        }
+  }
   TGError err;
   TGPtr<GsfInput> source(gsf_input_stdio_new(Path.c_str(), &err.E));
   if (!source) Fail(Path, "cannot be opened: " + err.Text());

@@ -29,6 +29,10 @@ bool EDatabaseError::StorageFailure() const {
 
 namespace {
 
+// SQLite's allocation counters take a global mutex at every allocation, and nothing here
+// reads them. Set before SQLite initialises (a later call is refused, harmlessly).
+[[maybe_unused]] const int kMemStatusOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+
 // The message of a failed call: SQLite's text, the code, the statement or path, and the
 // database file of the connection unless the context is that file already.
 std::string SqliteErrorText(sqlite3* Db, const std::string& Message, int Code, const std::string& Context) {
@@ -261,6 +265,94 @@ std::string QuoteConnectionValue(const std::string& Value) {
   return r + '"';
 }
 
+// ---- kept connections
+
+namespace {
+
+// A builder fills one database at a time and comes back to the one before only now and
+// then: a few kept files are enough, and each keeps its page cache.
+constexpr size_t kMaxKept = 4;
+
+struct TKept {
+  std::string Path;
+  bool Exclusive;
+  TFileIdentity Identity;  // as the connection left the file
+  sqlite3* Db;
+  std::unordered_map<std::string, TSqliteStmt> Cache;
+  std::string Scratch;
+};
+
+// Closes a connection for good. A scratch table still in its temporary schema (a
+// transfer failed before its drop) is written into the file first, as a table made there
+// would have stayed, so that what comes next meets it as before. Raises nothing: the
+// failure that left it is what the caller reports.
+void CloseDb(sqlite3* Db, const std::string& Scratch) {
+  if (!Scratch.empty()) {
+    sqlite3_stmt* raw = nullptr;
+    std::string create;
+    if (sqlite3_prepare_v2(Db, "SELECT sql FROM temp.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
+                           -1, &raw, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(raw, 1, Scratch.data(), int(Scratch.size()), SQLITE_STATIC);
+      if (sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_text(raw, 0))
+        create = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+    }
+    sqlite3_finalize(raw);
+    if (!create.empty()) {
+      // The stored text reads "CREATE TABLE ...", which makes the table in the file.
+      const std::string copy = "INSERT INTO main." + QuoteIdent(Scratch) + " SELECT * FROM temp." + QuoteIdent(Scratch);
+      if (!sqlite3_get_autocommit(Db)) sqlite3_exec(Db, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        if (sqlite3_exec(Db, create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
+            sqlite3_exec(Db, copy.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+          sqlite3_exec(Db, "COMMIT", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(Db)) sqlite3_exec(Db, "ROLLBACK", nullptr, nullptr, nullptr);
+      }
+    }
+  }
+  sqlite3_close_v2(Db);
+}
+
+struct TKeptStore {
+  int Scopes = 0;
+  std::vector<TKept> Items;  // the most recently kept last
+  ~TKeptStore() { CloseAll(); }
+  void CloseAt(size_t i) {
+    Items[i].Cache.clear();
+    CloseDb(Items[i].Db, Items[i].Scratch);
+    Items.erase(Items.begin() + long(i));
+  }
+  void CloseAll() {
+    while (!Items.empty()) CloseAt(Items.size() - 1);
+  }
+};
+
+TKeptStore& Kept() {
+  static TKeptStore store;
+  return store;
+}
+
+bool HasBusyStatement(sqlite3* Db) {
+  for (sqlite3_stmt* s = sqlite3_next_stmt(Db, nullptr); s; s = sqlite3_next_stmt(Db, s))
+    if (sqlite3_stmt_busy(s)) return true;
+  return false;
+}
+
+}  // namespace
+
+TSqliteKeepConnections::TSqliteKeepConnections() { ++Kept().Scopes; }
+
+TSqliteKeepConnections::~TSqliteKeepConnections() { End(); }
+
+void TSqliteKeepConnections::End() {
+  if (!FActive) return;
+  FActive = false;
+  if (--Kept().Scopes == 0) Kept().CloseAll();
+}
+
+void DropKeptConnections() { Kept().CloseAll(); }
+
+int KeptConnectionCount() { return int(Kept().Items.size()); }
+
 // ---- TSqliteConnection
 
 TSqliteConnection::~TSqliteConnection() {
@@ -274,8 +366,34 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   if (FDb) return;
   TConnectionParams p = TConnectionParams::Parse(ConnectionString);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(p.DataSource, ec))
-    throw EDatabaseError(Format("Database file \"%s\" does not exist", p.DataSource));
+  const bool exists = std::filesystem::is_regular_file(p.DataSource, ec);
+  // A kept connection of this file, left as it is, is taken back. One whose file has
+  // changed or gone, or that holds this file under another name, is closed first, so
+  // that neither its lock nor its journal meets the new connection's.
+  TKeptStore& kept = Kept();
+  if (!kept.Items.empty()) {
+    TFileIdentity now;
+    const bool known = exists && TFileIdentity::Of(p.DataSource, now);
+    for (size_t i = kept.Items.size(); i-- > 0;) {
+      TKept& k = kept.Items[i];
+      const bool samePath = k.Path == p.DataSource;
+      const bool sameFile = known && k.Identity.SameFile(now);
+      if (samePath && sameFile && k.Identity == now && k.Exclusive == p.Exclusive && k.Scratch == FScratchTable) {
+        FDb = k.Db;
+        FCache = std::move(k.Cache);
+        FPath = k.Path;
+        FExclusive = k.Exclusive;
+        FOpened = now;
+        kept.Items.erase(kept.Items.begin() + long(i));
+        return;
+      }
+      if (samePath || sameFile)
+        kept.CloseAt(i);
+      else
+        sqlite3_db_release_memory(k.Db);  // one file's pages in memory at a time, as before
+    }
+  }
+  if (!exists) throw EDatabaseError(Format("Database file \"%s\" does not exist", p.DataSource));
   sqlite3* db = nullptr;
   // A connection serves one thread: SQLite need not lock it at every call.
   int rc = sqlite3_open_v2(p.DataSource.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
@@ -285,9 +403,12 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   // Commits are not flushed to disk one by one (Jet's default asynchronous commit mode):
   // the release databases are rebuilt from scratch on every run, and a bulk transfer
   // commits several statements per batch.
-  const char* setup = p.Exclusive ? "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+  // The temporary schema (the transfers' scratch table) lives in memory.
+  const char* setup = p.Exclusive ? "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY; "
+                                    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
                                     "SELECT count(*) FROM sqlite_master; COMMIT;"
-                                  : "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; SELECT count(*) FROM sqlite_master;";
+                                  : "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY; "
+                                    "SELECT count(*) FROM sqlite_master;";
   char* err = nullptr;
   rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
@@ -302,11 +423,12 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   }
   FDb = guard.release();
   FPath = p.DataSource;
+  FExclusive = p.Exclusive;
+  if (!TFileIdentity::Of(FPath, FOpened)) FOpened = TFileIdentity();
 }
 
 void TSqliteConnection::Close() {
   if (!FDb) return;
-  FCache.clear();
   std::string failure;
   int code = SQLITE_OK;
   if (FInBatch) {
@@ -318,9 +440,40 @@ void TSqliteConnection::Close() {
     }
     sqlite3_free(err);
   }
-  sqlite3_close_v2(FDb);
-  FDb = nullptr;
+  CloseHandle(failure.empty());
   if (!failure.empty()) throw EDatabaseError(Format("%s (SQLite code %d) [COMMIT on %s]", failure, code, FPath), code);
+}
+
+void TSqliteConnection::Discard() {
+  if (!FDb) return;
+  // Appends posted before the failure stay stored, as Close would leave them.
+  if (FInBatch) {
+    FInBatch = false;
+    if (sqlite3_exec(FDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+      sqlite3_exec(FDb, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  CloseHandle(false);
+}
+
+void TSqliteConnection::CloseHandle(bool Keep) {
+  // Kept only with nothing pending, and only while the path still names the file opened.
+  TKeptStore& kept = Kept();
+  TFileIdentity now;
+  Keep = Keep && kept.Scopes > 0 && sqlite3_get_autocommit(FDb) && !HasBusyStatement(FDb) &&
+         TFileIdentity::Of(FPath, now) && now.SameFile(FOpened);
+  if (Keep) {
+    kept.Items.push_back({FPath, FExclusive, now, FDb, std::move(FCache), FScratchTable});
+    if (kept.Items.size() > kMaxKept) kept.CloseAt(0);
+  } else {
+    FCache.clear();
+    CloseDb(FDb, FScratchTable);
+  }
+  FCache.clear();
+  FDb = nullptr;
+}
+
+bool TSqliteConnection::IsScratchTable(const std::string& Name) const {
+  return !FScratchTable.empty() && strcasecmp(FScratchTable.c_str(), Name.c_str()) == 0;
 }
 
 void TSqliteConnection::Require() const {
@@ -345,7 +498,7 @@ void TSqliteConnection::Execute(const std::string& AccessSql) {
   Require();
   TAccessStatement st = TranslateAccessSql(AccessSql);
   if (st.SheetImport) {
-    ImportSheetIntoTable(*this, st.Table, st.Workbook, st.Sheet, st.SheetAppend);
+    ImportSheetIntoTable(*this, st.Table, st.Workbook, st.Sheet, st.SheetAppend, IsScratchTable(st.Table));
     return;
   }
   try {
@@ -384,18 +537,20 @@ void TSqliteConnection::Commit() {
 }
 
 std::vector<std::string> TSqliteConnection::GetTableNames() {
-  Require();
-  TSqliteStmt s(FDb,
-                "SELECT name FROM sqlite_master WHERE type IN ('table','view') "
-                "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  TSqliteStmt& s = Cached(
+      "SELECT name FROM main.sqlite_master WHERE type IN ('table','view') "
+      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' UNION ALL "
+      "SELECT name FROM temp.sqlite_master WHERE type IN ('table','view') "
+      "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'");
+  s.Reset();
   std::vector<std::string> r;
   while (s.Step()) r.push_back(s.Column(0).AsString());
   return r;
 }
 
 std::vector<std::string> TSqliteConnection::GetFieldNames(const std::string& Table) {
-  Require();
-  TSqliteStmt s(FDb, "SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+  TSqliteStmt& s = Cached("SELECT name FROM pragma_table_info(?1) ORDER BY cid");
+  s.Reset();
   s.BindText(1, Table);
   std::vector<std::string> r;
   while (s.Step()) r.push_back(s.Column(0).AsString());

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "FileIdentity.h"
 #include "PlatformExport.h"
 #include "SysUtils.h"
 #include "Variant.h"
@@ -92,6 +93,33 @@ struct MIREL_EXPORT TConnectionParams {
 // quotes with any double quote doubled.
 MIREL_EXPORT std::string QuoteConnectionValue(const std::string& Value);
 
+// While a keeping scope lives, a connection that closes is kept open instead, with its
+// parsed schema and its prepared statements, and the next Open of the same file takes it
+// back: a builder's many Close/Open pairs cost one open. A kept connection is closed for
+// good when its file's identity changes (another file at the path, or one written by
+// someone else), when more files are kept than the scope keeps, and when the scope ends.
+// Scopes nest; the outermost one's end closes every kept connection. One thread only.
+class MIREL_EXPORT TSqliteKeepConnections {
+ public:
+  TSqliteKeepConnections();
+  // End(), raising nothing.
+  ~TSqliteKeepConnections();
+  TSqliteKeepConnections(const TSqliteKeepConnections&) = delete;
+  TSqliteKeepConnections& operator=(const TSqliteKeepConnections&) = delete;
+  // Stops this scope's keeping and, at the outermost scope, closes every kept connection
+  // (no lock and no open handle remains); nothing the second time.
+  void End();
+
+ private:
+  bool FActive = true;
+};
+
+// Closes every kept connection now; keeping goes on. Kept connections have nothing
+// pending, so closing them loses nothing.
+MIREL_EXPORT void DropKeptConnections();
+// The number of connections kept open (for tests).
+MIREL_EXPORT int KeptConnectionCount();
+
 // A connection to one database file, closed until Open. With Exclusive the file is
 // locked for the connection's whole life, so a second connection fails to open it.
 class MIREL_EXPORT TSqliteConnection {
@@ -103,10 +131,14 @@ class MIREL_EXPORT TSqliteConnection {
 
   // Opens the existing database file named by the connection string. Raises
   // EDatabaseError for a missing file, a file that is no database, or one that another
-  // connection holds.
+  // connection holds. Takes back a kept connection of the same file (see
+  // TSqliteKeepConnections) when its identity is unchanged.
   void Open(const std::string& ConnectionString);
-  // Commits pending appends and closes; nothing when closed.
+  // Commits pending appends and closes; nothing when closed. While connections are kept,
+  // a connection with nothing pending is kept instead of closed.
   void Close();
+  // Closes for good, never keeping: after a failure, so that the next Open starts afresh.
+  void Discard();
   bool Connected() const { return FDb != nullptr; }
   sqlite3* Handle() const { return FDb; }
   const std::string& Path() const { return FPath; }
@@ -124,17 +156,29 @@ class MIREL_EXPORT TSqliteConnection {
   void BeginBatch();
   void Commit();
 
-  // Tables and views, without SQLite's own tables, in creation order.
+  // Tables and views, without SQLite's own tables, in creation order; those of the
+  // temporary schema come after the file's own.
   std::vector<std::string> GetTableNames();
   // The columns of a table in their order; empty for a missing table.
   std::vector<std::string> GetFieldNames(const std::string& Table);
 
+  // A bulk read of a workbook sheet into a new table of this name (ignoring case) makes
+  // it in the connection's temporary schema, in memory: its rows never reach the file,
+  // and dropping it leaves no free pages there. Empty (the default): every table is made
+  // in the file.
+  void SetScratchTable(const std::string& Name) { FScratchTable = Name; }
+  bool IsScratchTable(const std::string& Name) const;
+
  private:
   void Require() const;
+  void CloseHandle(bool Keep);
   sqlite3* FDb = nullptr;
   std::string FPath;
+  bool FExclusive = false;
   bool FInBatch = false;
+  TFileIdentity FOpened;  // the file as opened: a file put in its place is not kept
   std::unordered_map<std::string, TSqliteStmt> FCache;
+  std::string FScratchTable;
 };
 
 // Puts an identifier in double quotes for SQLite, doubling any quote inside.

@@ -1,5 +1,8 @@
 #include "Utf16.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // Decodes one code point at s[i]; advances i. Malformed input yields U+FFFD.
@@ -90,4 +93,37 @@ size_t Utf16Length(const std::string& Text) {
   size_t n = 0;
   for (size_t i = 0; i < Text.size();) n += Next(Text, i) >= 0x10000 ? 2 : 1;
   return n;
+}
+
+bool Utf8Valid(const std::string& Text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(Text.data());
+  const size_t n = Text.size();
+  size_t i = 0;
+  while (i < n) {
+    // Plain ASCII runs, eight bytes at a time.
+    if (i + 8 <= n) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      if ((w & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char c = p[i];
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const int more = c >= 0xC2 && c <= 0xDF ? 1 : (c & 0xF0) == 0xE0 ? 2 : c >= 0xF0 && c <= 0xF4 ? 3 : -1;
+    if (more < 0 || i + size_t(more) >= n) return false;
+    for (int k = 1; k <= more; ++k)
+      if ((p[i + k] & 0xC0) != 0x80) return false;
+    const unsigned char d = p[i + 1];
+    if (c == 0xE0 && d < 0xA0) return false;  // overlong
+    if (c == 0xED && d > 0x9F) return false;  // a surrogate
+    if (c == 0xF0 && d < 0x90) return false;  // overlong
+    if (c == 0xF4 && d > 0x8F) return false;  // past U+10FFFF
+    i += size_t(more) + 1;
+  }
+  return true;
 }

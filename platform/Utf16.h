@@ -15,3 +15,6 @@ MIREL_EXPORT void Utf8ToUtf16(const std::string& Text, std::u16string& Out);
 MIREL_EXPORT std::string Utf16ToUtf8(const std::u16string& Text);
 // How many UTF-16 code units the UTF-8 text takes (the length a workbook cell counts).
 MIREL_EXPORT size_t Utf16Length(const std::string& Text);
+// Whether Text is well-formed UTF-8 (no stray, overlong or truncated sequence, no
+// surrogate, nothing past U+10FFFF): a text that would not come back from UTF-16 whole.
+MIREL_EXPORT bool Utf8Valid(const std::string& Text);

@@ -114,6 +114,38 @@ TEST_F(TransferFixture, ATextACellCannotHoldStopsTheWriteBeforeTheFile) {
   EXPECT_FALSE(std::filesystem::exists(Workbook()));
 }
 
+TEST_F(TransferFixture, ATextThatIsNotUtf8StopsTheWriteBeforeTheFile) {
+  // Bytes a cell would turn into U+FFFD, as a string field and through the variant path.
+  const struct {
+    const char* Name;
+    std::string Text;
+  } bad[] = {
+      {"GBK bytes", "\xB6\xA8\xB6\xEE"},        // 定额 in code page 936
+      {"a stray continuation byte", "ab\x80"},
+      {"a cut sequence", "定\xE9\xA2"},
+      {"an overlong form", "\xC0\xAF"},
+      {"a surrogate", "\xED\xA0\x80"},
+      {"past U+10FFFF", "\xF4\x90\x80\x80"},
+  };
+  for (const auto& c : bad)
+    for (uint8_t code : {oftString, oftMemo}) {
+      SCOPED_TRACE(std::string(c.Name) + (code == oftString ? " (string)" : " (memo)"));
+      Ref<TTable> t(new TTable("NormItem"));
+      t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "Note", code);
+      t->Add({1, "定额"});
+      t->Add({2, c.Text});
+      std::string m = ErrorOf([&] { TVantorExcelOperator(Workbook()).WriteTable(t.get(), "Sheet1"); });
+      EXPECT_NE(m.find("表[NormItem]第2条记录的字段[Note]含有不是UTF-8编码的字节"), std::string::npos) << m;
+      EXPECT_FALSE(std::filesystem::exists(Workbook()));
+    }
+  // Well-formed texts pass whole, U+FFFD itself and four-byte characters included.
+  Ref<TTable> t(new TTable("NormItem"));
+  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "Note", oftString);
+  t->Add({1, "\xEF\xBF\xBD 𠀀 定额 \x7F"});
+  TVantorExcelOperator(Workbook()).WriteTable(t.get(), "Sheet1");
+  EXPECT_EQ(Cells(Workbook()), "0,0 T:ID\n0,1 T:Note\n1,0 N:1\n1,1 T:\xEF\xBF\xBD 𠀀 定额 \x7F\n");
+}
+
 TEST_F(TransferFixture, WriteViewUsesTheGivenSchemaAndTheViewsRecords) {
   Ref<TTable> t = ThreeFields();
   Ref<TTable> other(new TTable("Other"));

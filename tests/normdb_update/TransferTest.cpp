@@ -198,6 +198,31 @@ TEST_F(Transfer, TooManyFieldsOrAnOverlongTextWriteNothing) {
   EXPECT_EQ(Rows("select count(*) from NormItem"), "0");
 }
 
+TEST_F(Transfer, ATextThatIsNotUtf8InAnyBatchStopsTheTransferBeforeTheFirst) {
+  Ref<TTable> t(new TTable("NormItem"));
+  t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Name", oftString);
+  for (int i = 1; i <= 65536; ++i) t->Add({i, "n"});
+  t->FRecords.back()->Set("Name", std::string("\xB6\xA8"));
+  std::string m = ErrorOf([&] { Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem"); });
+  EXPECT_NE(m.find("表[NormItem]第65536条记录的字段[Name]含有不是UTF-8编码的字节"), std::string::npos) << m;
+  EXPECT_FALSE(std::filesystem::exists(Workbook()));
+  EXPECT_EQ(Rows("select count(*) from NormItem"), "0");
+  EXPECT_TRUE(DatabaseClosed());
+}
+
+TEST_F(Transfer, TheRowsReachTheFileOnceAndLeaveNoFreePages) {
+  Ref<TTable> t(new TTable("NormItem"));
+  t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Code", oftString).Field(ofkDataField, "Name", oftString);
+  for (int i = 1; i <= 5000; ++i) t->Add({i, "C" + std::to_string(i), "定额子目" + std::string(100, 'x')});
+  Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem");
+  EXPECT_EQ(Rows("select count(*) from NormItem"), "5000");
+  EXPECT_EQ(Rows("PRAGMA freelist_count"), "0");
+  EXPECT_FALSE(HasTable("TempTBL"));
+  EXPECT_TRUE(DatabaseClosed());
+  // The workbook stays on disk with the last batch.
+  EXPECT_TRUE(std::filesystem::exists(Workbook()));
+}
+
 TEST_F(Transfer, NamesWithBracketsQuotesAndSemicolonsStayNames) {
   Sql("CREATE TABLE \"Odd]Name;\"\" drop table NormItem;--\"(\"Key\" integer primary key, \"a]b\" text, \"c;d'\" text)");
   Ref<TTable> t(new TTable("Odd"));

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "DbTestUtils.h"
 #include "SqlRows.h"
 #include "AccessSql.h"
 #include "BiffWriter.h"
@@ -15,34 +16,8 @@
 
 namespace {
 
-std::string ConnStr(const std::string& Path) {
-  return "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=" + Path +
-         ";Mode=Share Deny Read|Share Deny Write;Extended Properties=\"\"";
-}
-
-// A new empty database file at Path, optionally with a schema.
-void MakeDb(const std::string& Path, const char* Sql = nullptr) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(Path.c_str(), &db), SQLITE_OK);
-  if (Sql) {
-    ASSERT_EQ(sqlite3_exec(db, Sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-  } else {
-    sqlite3_exec(db, "PRAGMA user_version=1", nullptr, nullptr, nullptr);
-  }
-  sqlite3_close(db);
-}
-
 // The rows of a query as text, "a|b;c|d", read through a separate plain connection.
 std::string Rows(const std::string& Path, const std::string& Sql) { return SqlRows(Path, Sql); }
-
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const Exception& e) {
-    return e.what();
-  }
-  return "no error";
-}
 
 }  // namespace
 
