@@ -60,10 +60,15 @@ class TVantorDeUpdateMainFrom : public QDialog {
   void FormCreate(QObject* Sender);
   void Log(const std::string& Line);
   std::string RegionDir(const std::string& Region);
+  // Text with the command's working folder replaced by the root as configured.
+  std::string Shown(std::string Text) const;
   template <class F>
   void RunCommand(F&& Body);
 
   Ref<IVantorContextService> FContextService;
   std::unique_ptr<TVantorUpdateOperator> FOperator;
   bool FRunning = false;
+  // While a command runs: the folder its walks write into, and the root as configured
+  // (without a trailing '/') that the log and the messages name in its place.
+  std::string FBuildDir, FShownDir;
 };

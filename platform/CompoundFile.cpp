@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "FileSystem.h"
+
 ECompoundFileError::~ECompoundFileError() = default;
 
 namespace {
@@ -33,9 +35,9 @@ struct TGError {
 }  // namespace
 
 void WriteCompoundFile(const std::string& Path, const std::string& StreamName, const std::string& Data) {
-  TGError err;
-  TGPtr<GsfOutput> sink(gsf_output_stdio_new(Path.c_str(), &err.E));
-  if (!sink) Fail(Path, "cannot be created: " + err.Text());
+  // Made in memory, then written through the file-system seam as one whole file.
+  TGPtr<GsfOutput> sink(gsf_output_memory_new());
+  if (!sink) Fail(Path, "cannot be created");
   TGPtr<GsfOutfile> ole(gsf_outfile_msole_new(sink.get()));
   if (!ole) Fail(Path, "cannot start the container");
   TGPtr<GsfOutput> child(gsf_outfile_new_child(ole.get(), StreamName.c_str(), FALSE));
@@ -53,6 +55,10 @@ void WriteCompoundFile(const std::string& Path, const std::string& StreamName, c
     const GError* e = gsf_output_error(sink.get());
     Fail(Path, std::string("cannot be written: ") + (e && e->message ? e->message : "write error"));
   }
+  const guint8* bytes = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get()));
+  const std::string why =
+      WriteWholeFile(Path, reinterpret_cast<const char*>(bytes), size_t(gsf_output_size(sink.get())));
+  if (!why.empty()) Fail(Path, "cannot be written: " + why);
 }
 
 std::string ReadCompoundStream(const std::string& Path, const std::vector<std::string>& Names) {
