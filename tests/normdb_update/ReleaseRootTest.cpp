@@ -232,7 +232,8 @@ TEST_F(ReleaseRootAsUser, FoldersWithoutWritePermissionAreCleared) {
 // lock needs no write permission there, and the clear that fails stops the command before
 // the new tree.
 TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
-  Service->AddBQ("北京清单");
+  // No libraries: the child builds an empty tree (a forked child of a process with
+  // threads had better not run a whole build).
   for (bool parentWritable : {true, false}) {
     SCOPED_TRACE(parentWritable ? "exchanged" : "in place");
     fs::remove_all(T / "release");
@@ -254,7 +255,7 @@ TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
         if (l.find("不能删除") != std::string::npos || l.find("不能整体替换") != std::string::npos ||
             l == SBuildDone)
           r += "log: " + l + "\n";
-      for (const char* p : {"release/北京/清单库/mine.txt", "release/北京/清单库/北京清单", "release/北京/清单库/foreign/held.txt"})
+      for (const char* p : {"release/北京/清单库/mine.txt", "release/北京", "release/北京/清单库/foreign/held.txt"})
         r += std::string(p) + (fs::exists(T / p) ? " there\n" : " gone\n");
       return r;
     });
@@ -263,7 +264,7 @@ TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
       EXPECT_NE(report.find("log: 新的发布目录已生成；原来的发布目录中的["), std::string::npos) << report;
       EXPECT_NE(report.find("foreign/held.txt]不能删除"), std::string::npos) << report;
       EXPECT_NE(report.find("log: " + std::string(SBuildDone)), std::string::npos) << report;
-      EXPECT_NE(report.find("release/北京/清单库/mine.txt gone\nrelease/北京/清单库/北京清单 there\n"
+      EXPECT_NE(report.find("release/北京/清单库/mine.txt gone\nrelease/北京 gone\n"
                             "release/北京/清单库/foreign/held.txt gone"),
                 std::string::npos)
           << report;
@@ -273,7 +274,7 @@ TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
                     "\nlog: " + Format(SBuildInPlace, P("release"), std::strerror(EACCES)) +
                     "\n"
                     "release/北京/清单库/mine.txt gone\n"  // every entry that can go, goes
-                    "release/北京/清单库/北京清单 gone\n"
+                    "release/北京 there\n"
                     "release/北京/清单库/foreign/held.txt there\n");
     }
     for (auto& e : fs::directory_iterator(T))  // a leftover old tree, if any
