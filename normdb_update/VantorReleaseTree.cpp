@@ -29,6 +29,7 @@ const char* const SMountInside =
     "发布目录[%s]中的[%s]是另一个文件系统的挂载点，清空时不能进入；没有删除任何文件！~";
 const char* const SUnreadableEntry = "发布目录[%s]中的[%s]无法读取（%s）；没有删除任何文件！~";
 const char* const SFlushFailed = "发布文件[%s]无法写入磁盘：%s！~";
+const char* const SWorkLockFailed = "发布目录[%s]的临时目录无法加锁：%s！~";
 const char* const SPublishFailed = "新的发布目录[%s]无法替换原来的发布目录[%s]：%s；原来的发布目录保持不变！~";
 
 constexpr const char* kDesktopFiles[] = {"Thumbs.db", "desktop.ini"};
@@ -292,7 +293,7 @@ TReleaseBuild::TReleaseBuild(const std::string& Root) : FRoot(Root), FDir(Root) 
   if (FLockFd < 0 || !LockNow(FLockFd)) {
     const int err = errno;
     rmdir(work.c_str());
-    throw Exception(Format(SPublishFailed, work, Root, std::strerror(err)));
+    throw Exception(Format(SWorkLockFailed, Root, std::strerror(err)));
   }
 }
 
