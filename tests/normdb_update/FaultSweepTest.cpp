@@ -1,5 +1,5 @@
 // The whole build of the sample data under storage faults: the Nth open, write or sync of
-// a release database fails (SQLITE_IOERR, SQLITE_FULL), for N across the build up to its
+// a release database or model file fails (SQLITE_IOERR, SQLITE_FULL), for N across the build up to its
 // last such operation. Each time the command must fail with a message naming the database,
 // log no success line, and leave every release file it reported written whole.
 #include <gtest/gtest.h>
@@ -89,11 +89,16 @@ std::string BelowRoot(const std::string& File) {
 // The database a faulted file belongs to ("x.mdb" of "x.mdb-journal"), below the root.
 std::string DatabaseOf(const std::string& File) {
   std::string db = File;
-  for (size_t p = db.size(); p-- > 0;)
+  for (size_t p = db.size(); p-- > 0;) {
     if (strncasecmp(db.c_str() + p, ".mdb", 4) == 0) {
       db.resize(p + 4);
       break;
     }
+    if (strncasecmp(db.c_str() + p, ".ormix", 6) == 0) {  // a model file ("x.ormix.<pid>.saving")
+      db.resize(p + 6);
+      break;
+    }
+  }
   return BelowRoot(db);
 }
 
