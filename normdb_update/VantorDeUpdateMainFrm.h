@@ -1,7 +1,9 @@
 // The tool's main window: the region list, the log and the two commands that rebuild the
-// release tree, for every region or for the one selected. Each command clears the release
-// root and walks the host's libraries whose names contain the region's name, handing each
-// library with its target folder to the update operator and logging the folder.
+// release tree, for every region or for the one selected. Each command reads the release
+// root once, locks it, checks it, builds the new tree beside it by walking the host's
+// libraries whose names contain the region's name (each library with its target folder
+// to the update operator, the folder logged under the root's name), and publishes the
+// tree whole (VantorReleaseTree.h).
 #pragma once
 
 #include <QDialog>
