@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -197,6 +198,26 @@ TEST_F(ReleasePublish, ALinkedRootKeepsItsLinkWithOrWithoutTrailingSlash) {
   }
 }
 
+// Where the file system lacks the exchange, two renames publish the tree.
+TEST_F(ReleasePublish, WithoutTheExchangeTwoRenamesPublish) {
+  struct TNoExchange : TFaultFs {
+    int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To, unsigned Flags) override {
+      if (Flags & RENAME_EXCHANGE) {
+        errno = EINVAL;
+        return -1;
+      }
+      return TFaultFs::Rename(FromDirFd, From, ToDirFd, To, Flags);
+    }
+  } seam;
+  Tmp.Write("release/北京/定额库/stale/old.mdb");
+  SetRoot(Release());
+  const TRun r = Build();
+  ASSERT_TRUE(r.Done()) << r.Box();
+  EXPECT_FALSE(fs::exists(T / "release/北京/定额库/stale"));
+  EXPECT_TRUE(fs::exists(T / "release/北京/清单库/2013北京清单/清单基础数据.mdb"));
+  EXPECT_TRUE(WorkFolders(T).empty());
+}
+
 // A killed command's working folder goes with the next run; only folders of the tool's
 // own naming that hold what a release tree holds, and never through a link.
 TEST_F(ReleasePublish, TheNextRunRemovesWhatAKilledRunLeftAndNothingElse) {
@@ -344,7 +365,7 @@ TEST_F(ReleaseKept, AFailedCopyOfAPriceFile) {
       }
       return TFaultFs::Open(DirFd, Path, Flags, Mode);
     }
-  } fs;
+  } seam;
   const TRun r = Build();
   ExpectKept(r, "[" + (T / "source/市场价/2024/价格.xls").string() + "]" + std::strerror(EACCES));
 }
