@@ -49,7 +49,6 @@ class TFd {
     return *this;
   }
   int Get() const { return FFd; }
-  int Release() { return std::exchange(FFd, -1); }
 
  private:
   int FFd;
@@ -247,11 +246,7 @@ std::string RemoveTree(const std::string& Dir, bool KeepDir) {
   if (parent.Get() < 0) return errno == ENOENT ? "" : Dir;
   const std::string name = NameOf(Dir);
   TFd dir(OpenDirAt(parent.Get(), name, true));
-  if (dir.Get() < 0) {
-    if (errno == ENOENT) return "";
-    if (errno == ELOOP || errno == ENOTDIR) return Dir;  // not a folder: not ours to delete
-    return Dir;
-  }
+  if (dir.Get() < 0) return errno == ENOENT ? "" : Dir;  // a link or file in its place stays
   const std::string left = RemoveEntries(dir.Get(), Dir, MountOf(dir.Get()));
   if (!left.empty() || KeepDir) return left;
   return unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT ? "" : Dir;

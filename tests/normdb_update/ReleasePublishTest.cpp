@@ -133,11 +133,15 @@ TEST_F(ReleasePublish, ARootThatIsNoReleaseTreeIsRefusedAndEveryCanarySurvives) 
     } else {
       EXPECT_EQ(r.Box().rfind("发布目录[" + root + "]中的[", 0), 0u) << r.Box();
       EXPECT_NE(r.Box().find("不是本工具生成的发布文件"), std::string::npos) << r.Box();
-      if (!c.Foreign.empty()) EXPECT_NE(r.Box().find("[" + (T / c.Foreign).string() + "]"), std::string::npos) << r.Box();
+      if (!c.Foreign.empty()) {
+        EXPECT_NE(r.Box().find("[" + (T / c.Foreign).string() + "]"), std::string::npos) << r.Box();
+      }
     }
     const auto after = Snapshot(T);
     for (const auto& [path, text] : before)
-      if (path.find("Template/") != 0) EXPECT_EQ(after.count(path) ? after.at(path) : "<gone>", text) << path;
+      if (path.find("Template/") != 0) {
+        EXPECT_EQ(after.count(path) ? after.at(path) : "<gone>", text) << path;
+      }
   }
   // What a desktop leaves, at either level, does not make a tree foreign.
   Tmp.Write("desk/Thumbs.db");
@@ -183,7 +187,7 @@ TEST_F(ReleasePublish, AMountInsideTheRootStopsTheCommandAndAMountedRootIsBuiltI
 TEST_F(ReleasePublish, ALinkedRootKeepsItsLinkWithOrWithoutTrailingSlash) {
   fs::create_directories(T / "elsewhere/target");
   fs::create_directory_symlink(T / "elsewhere/target", T / "rel-link");
-  for (const std::string spelling : {(T / "rel-link").string(), (T / "rel-link").string() + "/"}) {
+  for (const std::string& spelling : {(T / "rel-link").string(), (T / "rel-link").string() + "/"}) {
     SCOPED_TRACE(spelling);
     Tmp.Write("elsewhere/target/北京/定额库/stale/old.mdb");
     SetRoot(spelling);
@@ -270,7 +274,9 @@ TEST_F(ReleasePublish, DirConfigEditedDuringACommand) {
   Service->OnGetNormDBs = nullptr;
   ASSERT_TRUE(r.Done()) << r.Box();
   for (const std::string& l : r.Log)
-    if (l != SBuildDone) EXPECT_EQ(l.rfind(Release() + "/", 0), 0u) << l;
+    if (l != SBuildDone) {
+      EXPECT_EQ(l.rfind(Release() + "/", 0), 0u) << l;
+    }
   EXPECT_TRUE(fs::exists(T / "release/北京/清单库/2013北京清单/清单基础数据.mdb"));
   EXPECT_TRUE(fs::exists(T / "release/北京/专业库/北京定额/市场价/2024/价格.xls"));
   EXPECT_EQ(Snapshot(T / "second"), (std::map<std::string, std::string>{{"keep.txt", "second root's"}}));
