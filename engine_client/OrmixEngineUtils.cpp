@@ -1,5 +1,7 @@
 #include "OrmixEngineUtils.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -66,7 +68,11 @@ std::string ClientModuleFolder() {
 
 TOrmixEngine::TOrmixEngine(const std::string& FileName) : FFileName(FileName) {
   FHandle = LoadLibraryA(FileName.c_str());
-  if (!FHandle) throw EOrmixEngine(Format(SEngineInitFailed, FileName));
+  if (!FHandle) {
+    // The loader's own reason (a missing dependency, a wrong architecture) goes along.
+    const char* why = dlerror();
+    throw EOrmixEngine(Format(SEngineInitFailed, FileName) + (why ? std::string("：") + why : std::string()));
+  }
   TOrmixEngineEntry entry = GetEngineEntry(FHandle, OrmixEngineWord);
   IOrmixEngine* raw = nullptr;
   if (entry) entry(&raw);

@@ -16,6 +16,7 @@
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateUtils.h"
 #include "VantorProgressBarFrm.h"
+#include "VantorReleaseTree.h"
 #include "VantorRunLock.h"
 
 using namespace VantorConsts;
@@ -151,7 +152,7 @@ void TVantorDeUpdateMainFrom::reject() {
 }
 
 void TVantorDeUpdateMainFrom::Log(const std::string& Line) {
-  mmoLog->appendPlainText(QString::fromStdString(Line));
+  mmoLog->appendPlainText(QString::fromStdString(Shown(Line)));
 }
 
 template <class F>
@@ -165,14 +166,48 @@ void TVantorDeUpdateMainFrom::RunCommand(F&& Body) {
   }};
   progress.Show(nullptr, SProgressCaption, ProgressInterval);
   mmoLog->clear();
-  // No other command, in any process, may share the workbook or the release root.
-  TVantorRunLock lock(FOperator->GetTemplateDir(), FOperator->GetReleaseDir());
-  FOperator->ClearReleaseDir();
-  TReleaseConnectionScope connections;  // release databases open from one operation to the next
-  Body();
-  connections.End();  // every one closed before the tree is flushed
-  FlushReleaseTree(FOperator->GetReleaseDir());  // the build may run unsynced; success may not
+  // The release root is read once: the lock, the checks, every walk, the flush and the
+  // log of this command work on that one root.
+  const TVantorUpdateOperator::TReleaseRoot root = FOperator->ReadReleaseRoot();
+  // No other command, in any process, may share the workbook or overlap the tree.
+  TVantorRunLock lock(FOperator->GetTemplateDir(), root.Resolved);
+  // Everything that can be known is checked before anything is touched.
+  Ref<IBQDBs> bq = FContextService->GetBQDBs();
+  Ref<INormDBs> norm = FContextService->GetNormDBs();
+  FOperator->CheckBeforeBuild(root, bq && bq->GetCount() > 0, norm && norm->GetCount() > 0);
+  if (const std::string left = RemoveStaleWorkDirs(root.Resolved); !left.empty())
+    Log(Format(SStaleWorkLeft, left));
+  TReleaseBuild build(root.Resolved);
+  TFinally forget{[this] { FBuildDir.clear(), FShownDir.clear(); }};
+  FBuildDir = build.Dir();
+  FShownDir = root.Dir;
+  while (FShownDir.size() > 1 && FShownDir.back() == '/') FShownDir.pop_back();
+  std::string left;
+  try {
+    if (build.InPlace()) {
+      Log(Format(SBuildInPlace, root.Dir, build.Why()));
+      if (const std::string l = RemoveTree(root.Resolved, true); !l.empty())
+        throw Exception(Format(SReleaseDirNotCleared, root.Dir, l));
+    }
+    TReleaseConnectionScope connections;  // release databases open from one operation to the next
+    Body();
+    connections.End();  // every one closed before the tree is flushed and published
+    // Published only whole and on disk; until then the previous tree stays the root's.
+    left = build.Publish();
+  } catch (Exception& e) {
+    e.SetMessage(Shown(e.Message()));  // the root the user knows, not the working folder
+    throw;
+  }
+  FBuildDir.clear();  // the previous tree now lies under the working folder's name
+  if (!left.empty()) Log(Format(SOldTreeLeft, left));
   Log(SBuildDone);
+}
+
+std::string TVantorDeUpdateMainFrom::Shown(std::string Text) const {
+  if (FBuildDir.empty() || FBuildDir == FShownDir) return Text;
+  for (size_t at = Text.find(FBuildDir); at != std::string::npos; at = Text.find(FBuildDir, at + FShownDir.size()))
+    Text.replace(at, FBuildDir.size(), FShownDir);
+  return Text;
 }
 
 void TVantorDeUpdateMainFrom::btnBuildOKClick(QObject*) {
@@ -198,7 +233,9 @@ void TVantorDeUpdateMainFrom::btnUpdateSelectNormDBClick(QObject*) {
 }
 
 std::string TVantorDeUpdateMainFrom::RegionDir(const std::string& Region) {
-  return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(FOperator->GetReleaseDir()) + Region);
+  // Inside a command its tree; a walk called alone reads the root itself.
+  const std::string root = FBuildDir.empty() ? FOperator->GetReleaseDir() : FBuildDir;
+  return IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(root) + Region);
 }
 
 namespace {

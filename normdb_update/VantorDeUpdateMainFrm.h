@@ -1,7 +1,9 @@
 // The tool's main window: the region list, the log and the two commands that rebuild the
-// release tree, for every region or for the one selected. Each command clears the release
-// root and walks the host's libraries whose names contain the region's name, handing each
-// library with its target folder to the update operator and logging the folder.
+// release tree, for every region or for the one selected. Each command reads the release
+// root once, locks it, checks it, builds the new tree beside it by walking the host's
+// libraries whose names contain the region's name (each library with its target folder
+// to the update operator, the folder logged under the root's name), and publishes the
+// tree whole (VantorReleaseTree.h).
 #pragma once
 
 #include <QDialog>
@@ -60,10 +62,15 @@ class TVantorDeUpdateMainFrom : public QDialog {
   void FormCreate(QObject* Sender);
   void Log(const std::string& Line);
   std::string RegionDir(const std::string& Region);
+  // Text with the command's working folder replaced by the root as configured.
+  std::string Shown(std::string Text) const;
   template <class F>
   void RunCommand(F&& Body);
 
   Ref<IVantorContextService> FContextService;
   std::unique_ptr<TVantorUpdateOperator> FOperator;
   bool FRunning = false;
+  // While a command runs: the folder its walks write into, and the root as configured
+  // (without a trailing '/') that the log and the messages name in its place.
+  std::string FBuildDir, FShownDir;
 };

@@ -67,6 +67,23 @@ inline constexpr const char* STemplateDirNotWritable =
 inline constexpr const char* SReleaseDirNotCleared =
     "发布目录[%s]没有清空：[%s]不能删除；新的发布目录没有生成！~";
 
+// A root that cannot be exchanged whole is built in place: root, the reason.
+inline constexpr const char* SBuildInPlace =
+    "发布目录[%s]不能整体替换（%s），新的发布目录直接在原处生成：命令失败时原来的发布文件不会保留！~";
+inline constexpr const char* SRootIsMountPoint = "它是一个挂载点";
+// After the new tree is published, the old one could not all be deleted: the entry left.
+inline constexpr const char* SOldTreeLeft = "新的发布目录已生成；原来的发布目录中的[%s]不能删除，请手工删除！~";
+// Working folders a killed command left beside the root that could not go: the entry.
+inline constexpr const char* SStaleWorkLeft = "以前中断的命令留下的临时目录[%s]不能删除，请手工删除！~";
+// DirConfig.ini is missing: the file, the folder where it is expected.
+inline constexpr const char* SNoConfigFile = "配置文件[%s]不存在：发布目录要在目录[%s]下的DirConfig.ini中给出！~";
+// A template the command needs cannot be read: the file, the system's reason.
+inline constexpr const char* STemplateUnreadable = "模板文件[%s]不能读取（%s）；发布目录没有改动！~";
+// A template or source file cannot be copied: source, target, the reason.
+inline constexpr const char* SCopyFileFailed = "拷贝临时模板失败！~ [%s]不能拷贝到[%s]：%s";
+// A folder cannot be made: the folder, the reason.
+inline constexpr const char* SCreateDirFailedAt = "创建目录失败！~ [%s]：%s";
+
 // The release databases' connection string, formatted with the database file's path.
 inline constexpr const char* SConnectionString =
     "Provider=Microsoft.ACE.OLEDB.12.0;User ID=Admin;Data Source=%s;Mode=Share Deny Read|Share Deny "

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,12 +15,15 @@
 
 #include "Application.h"
 #include "FileAttrs.h"
+#include "FileSystem.h"
 #include "IniFiles.h"
 #include "MirelFileUtils.h"
+#include "OrmixEngineUtils.h"
 #include "SysUtils.h"
 #include "VantorModelUtils.h"
 #include "VantorNormDBUpdateConsts.h"
 #include "VantorNormDBUpdateUtils.h"
+#include "VantorReleaseTree.h"
 
 namespace fs = std::filesystem;
 using namespace VantorConsts;
@@ -83,16 +88,13 @@ bool HoldsFolder(const std::string& Root, const std::string& Folder) {
   }
 }
 
-// The release root as configured (Dir, "~/" expanded) and as resolved.
-struct TReleaseRoot {
-  std::string Dir, Resolved;
-};
+using TReleaseRoot = TVantorUpdateOperator::TReleaseRoot;
 
 // Reads the release root and refuses one that names nothing, or whose clearing would
 // delete more than a release tree.
-TReleaseRoot ReadReleaseRoot() {
+TReleaseRoot ReadRoot() {
   const std::string config = GetExePath() + ConfigFileName;
-  MIREL_ASSERT(FileExists(config));
+  if (!FileExists(config)) throw Exception(Format(SNoConfigFile, config, GetExePath()));
   TIniFile ini(config);
   const std::string configured = ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir);
   TReleaseRoot root{ExpandHome(configured), ""};
@@ -110,6 +112,11 @@ TReleaseRoot ReadReleaseRoot() {
   return root;
 }
 
+// The templates the walks of each library kind copy into the tree (the guide model only
+// where a library has guides: found by its copy).
+constexpr const char* kBQTemplates[] = {BQBaseDBFileName, BQTradeDBFileName};
+constexpr const char* kNormTemplates[] = {NormBaseDBFileName, StandardConvFileName, NormTradeDBFileName};
+
 // Creates and removes a scratch file in Dir; the reason when that cannot be done.
 std::string ProbeWritable(const std::string& Dir) {
   std::string name = IncludeTrailingPathDelimiter(Dir) + ".Template.xls.XXXXXX";
@@ -120,76 +127,68 @@ std::string ProbeWritable(const std::string& Dir) {
   return "";
 }
 
-// The first entry below the folder Dir that is still there (the innermost one on the
-// way down), Dir itself when it cannot be listed; empty when Dir is empty.
-std::string FirstEntryLeft(const std::string& Dir) {
-  bool ok = true;
-  const std::vector<TSearchRec> entries = ListDirectory(Dir, &ok);
-  if (!ok) return Dir;
-  for (const TSearchRec& e : entries) {
-    if (e.Name.empty() || IsDotEntry(e.Name)) continue;
-    const std::string path = JoinPath(Dir, e.Name);
-    if (!(e.Attr & faDirectory)) return path;
-    const std::string inner = FirstEntryLeft(path);
-    return inner.empty() ? path : inner;
-  }
-  return "";
-}
-
 }  // namespace
 
 std::string JoinPath(const std::string& Dir, const std::string& Name) {
   return IncludeTrailingPathDelimiter(Dir) + Name;
 }
 
-std::string TVantorUpdateOperator::GetReleaseDir() { return ReadReleaseRoot().Dir; }
+TReleaseRoot TVantorUpdateOperator::ReadReleaseRoot() { return ReadRoot(); }
 
-void TVantorUpdateOperator::ClearReleaseDir() {
-  const TReleaseRoot root = ReadReleaseRoot();
-  // The run rebuilds the tree through the hand-off workbook: nothing is cleared when
+std::string TVantorUpdateOperator::GetReleaseDir() { return ReadRoot().Dir; }
+
+void TVantorUpdateOperator::CheckBeforeBuild(const TReleaseRoot& Root, bool BQ, bool Norm) {
+  CheckReleaseTree(Root.Resolved, Root.Dir);
+  // The run rebuilds the tree through the hand-off workbook: nothing is touched when
   // that cannot be written.
   const std::string templateDir = GetExePath() + TemplateDirName;
   if (const std::string why = ProbeWritable(templateDir); !why.empty())
     throw Exception(Format(STemplateDirNotWritable, templateDir, why));
+  std::vector<const char*> templates;
+  if (BQ) templates.insert(templates.end(), std::begin(kBQTemplates), std::end(kBQTemplates));
+  if (Norm) templates.insert(templates.end(), std::begin(kNormTemplates), std::end(kNormTemplates));
+  for (const char* t : templates) {
+    const std::string file = GetTemplateDir() + t;
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Exception(Format(STemplateUnreadable, file, strerror(errno)));
+    char byte;
+    const bool readable = read(fd, &byte, 1) >= 0;
+    const int err = errno;
+    close(fd);
+    if (!readable) throw Exception(Format(STemplateUnreadable, file, strerror(err)));
+  }
+  GetOrmixEngine("");  // raises, with the loader's reason, when the engine does not load
+}
+
+void TVantorUpdateOperator::ClearReleaseDir() {
+  const TReleaseRoot root = ReadRoot();
+  const std::string templateDir = GetExePath() + TemplateDirName;
+  if (const std::string why = ProbeWritable(templateDir); !why.empty())
+    throw Exception(Format(STemplateDirNotWritable, templateDir, why));
+  CheckReleaseTree(root.Resolved, root.Dir);
   // What is cleared is the folder that was checked. A root reached through a link keeps
-  // that folder, so the link stays usable; any other root goes with its tree.
-  std::error_code ec;
-  if (LexicalPath(root.Dir, ec) == root.Resolved)
-    DeleteDirectory(root.Resolved);
-  else
-    ClearDirectory(root.Resolved);
-  // The folder itself may stay (see above, or when its parent is not writable), empty;
-  // anything inside it would end up in the new tree under a success line.
-  struct stat st;
-  std::string left;
-  if (stat(root.Resolved.c_str(), &st) != 0)
-    left = errno == ENOENT ? "" : root.Resolved;
-  else
-    left = S_ISDIR(st.st_mode) ? FirstEntryLeft(root.Resolved) : root.Resolved;
+  // that folder, so the link stays usable; any other root goes with its tree where its
+  // parent lets it (else it stays, empty).
+  const std::string left = RemoveTree(root.Resolved, true);
   if (!left.empty()) throw Exception(Format(SReleaseDirNotCleared, root.Dir, left));
+  std::error_code ec;
+  if (LexicalPath(root.Dir, ec) == root.Resolved) rmdir(root.Resolved.c_str());
 }
 
 void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
   if (DirectoryExists(Dir)) return;
   std::error_code ec;
   fs::create_directories(fs::path(Dir), ec);
-  if (!DirectoryExists(Dir)) throw Exception(SCreateDirFailed);
+  if (!DirectoryExists(Dir))
+    throw Exception(Format(SCreateDirFailedAt, Dir, (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message()));
 }
 
 void TVantorUpdateOperator::CopyTemplateFile(const std::string& Source, const std::string& Target) {
   if (FileExists(Target) || DirectoryExists(Target)) return;
-  // The copy is made under a temporary name beside the target and renamed when whole, so
-  // that a copy cut short (a full disk) never lies in the tree under the target's name.
-  std::string temp = Target + ".tmp-XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) throw Exception(SCopyTemplateFailed);
-  close(fd);
-  std::error_code ec;
-  const bool copied = fs::copy_file(fs::path(Source), fs::path(temp), fs::copy_options::overwrite_existing, ec) && !ec;
-  if (!copied || std::rename(temp.c_str(), Target.c_str()) != 0) {
-    fs::remove(fs::path(temp), ec);
-    throw Exception(SCopyTemplateFailed);
-  }
+  // Through a temporary name beside the target, renamed when whole: a copy cut short (a
+  // full disk) never lies in the tree under the target's name.
+  if (const std::string why = CopyWholeFile(Source, Target); !why.empty())
+    throw Exception(Format(SCopyFileFailed, Source, Target, why));
 }
 
 void TVantorUpdateOperator::CopyPriceDirs(const std::string& Source, const std::string& Target) {

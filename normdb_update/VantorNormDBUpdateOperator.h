@@ -23,25 +23,37 @@ class TVantorUpdateOperator {
 
   // ---- Release tree and templates
 
-  // The release root: key "path" of section "directory" in DirConfig.ini beside the host
-  // executable, "~/DeRelease" when the key is absent; a leading "~/" stands for the
-  // user's home folder ("~" alone is refused). A missing DirConfig.ini fails the
-  // assertion. Raises Exception, before anyone can delete anything, for a root that is
-  // empty, or that, resolved as the file system sees it (links followed, ".." applied),
-  // is or holds the file-system root, the home folder, the host's folder or its
-  // Template folder, or the current folder. Returns the text as configured (a root that
-  // is a link stays one). Read anew at every call.
+  // The release root of one command, read once when it starts: as configured ("~/"
+  // expanded; a root that is a link stays one) and as the file system resolves it.
+  struct TReleaseRoot {
+    std::string Dir, Resolved;
+  };
+  // Reads the release root: key "path" of section "directory" in DirConfig.ini beside
+  // the host executable, "~/DeRelease" when the key is absent; a leading "~/" stands for
+  // the user's home folder ("~" alone is refused). Raises Exception naming the file and
+  // its folder when DirConfig.ini is missing, and, before anyone can delete anything, for
+  // a root that is empty, or that, resolved (links followed, ".." applied), is or holds
+  // the file-system root, the home folder, the host's folder or its Template folder, or
+  // the current folder.
+  TReleaseRoot ReadReleaseRoot();
+  // ReadReleaseRoot's root as configured.
   std::string GetReleaseDir();
-  // Deletes the release root with everything in it. Before anything is deleted it
-  // checks the root (GetReleaseDir) and that the hand-off workbook's folder can be
-  // written; afterwards nothing may be left inside the root (the root itself may stay,
-  // empty: a link, or a folder whose parent is not writable). Raises Exception naming
-  // the folder, or the first entry left.
+  // What a command checks before it touches anything: the release root holds only what
+  // a release tree holds (CheckReleaseTree), the hand-off workbook's folder can be
+  // written, the templates of the library kinds the host has (BQ, Norm) exist and can be
+  // read, and the engine loads. Raises Exception naming the folder or file and the cause.
+  void CheckBeforeBuild(const TReleaseRoot& Root, bool BQ, bool Norm);
+  // Deletes the release root with everything in it, after ReadReleaseRoot and
+  // CheckReleaseTree, by handle (RemoveTree); a root reached through a link keeps its
+  // folder, empty. The hand-off workbook's folder must be writable first. Raises
+  // Exception naming the folder, or the first entry left.
   void ClearReleaseDir();
-  // Makes Dir with all missing parents; raises "创建目录失败！~" when that fails.
+  // Makes Dir with all missing parents; raises "创建目录失败！~" with the folder and the
+  // reason when that fails.
   void CheckCreateDir(const std::string& Dir);
-  // Copies Source to Target unless Target exists (then nothing happens); raises
-  // "拷贝临时模板失败！~" when the copy fails.
+  // Copies Source to Target unless Target exists (then nothing happens), through a
+  // temporary name renamed when whole; raises "拷贝临时模板失败！~" with both files and
+  // the reason when the copy fails.
   void CopyTemplateFile(const std::string& Source, const std::string& Target);
   // A norm library's source folder into its folder of the release tree: the "市场价" and
   // "信息价" trees (made even when the source lacks them) and the loose files.

@@ -2,10 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <vector>
 
 #include "FileAttrs.h"
+#include "FileSystem.h"
 #include "MirelFileUtils.h"
 #include "SysUtils.h"
 #include "VantorNormDBUpdateConsts.h"
@@ -24,17 +28,22 @@ std::string Trim(const std::string& s) {
 void CopyDirTree(const std::string& Source, const std::string& Target) {
   std::string src = Trim(Source), dst = Trim(Target);
   if (src.empty() || dst.empty()) return;
-  if (!DirectoryExists(dst)) mkdir(dst.c_str(), 0777);  // a failure shows in the copies
+  if (!DirectoryExists(dst) && mkdir(dst.c_str(), 0777) != 0)
+    throw Exception(Format(VantorConsts::SCreateDirFailedAt, dst, std::strerror(errno)));
   src = IncludeTrailingPathDelimiter(src);
   dst = IncludeTrailingPathDelimiter(dst);
+  bool listed = true;
+  const std::vector<TSearchRec> entries = ListDirectory(src, &listed);
+  if (!listed && errno != ENOENT)  // a source that is not there copies nothing
+    throw Exception(Format(VantorConsts::SCopyFileFailed, src, dst, std::strerror(errno)));
   std::vector<std::string> subDirs;
-  for (const TSearchRec& e : ListDirectory(src)) {
+  for (const TSearchRec& e : entries) {
     if (IsDotEntry(e.Name)) continue;
     if (e.Attr & faDirectory) subDirs.push_back(e.Name);
     if ((e.Attr & ~faAnyFile) != 0 || (e.Attr & faDirectory)) continue;
-    std::error_code ec;
-    std::filesystem::copy_file(src + e.Name, dst + e.Name,
-                               std::filesystem::copy_options::overwrite_existing, ec);
+    // Each file through a temporary name, renamed over the target when whole.
+    if (const std::string why = CopyWholeFile(src + e.Name, dst + e.Name); !why.empty())
+      throw Exception(Format(VantorConsts::SCopyFileFailed, src + e.Name, dst + e.Name, why));
   }
   for (const std::string& d : subDirs) CopyDirTree(src + d, dst + d);
 }

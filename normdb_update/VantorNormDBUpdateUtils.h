@@ -11,7 +11,9 @@
 // Copies the folder tree Source into Target, overwriting. Blanks around both paths are
 // trimmed; an empty path copies nothing. Target is created (one level) when missing.
 // Entries with an attribute bit beyond the six classic ones (links, devices) are not
-// copied and never followed; copy failures are ignored.
+// copied and never followed. Each file is copied under a temporary name and renamed when
+// whole; a failed copy, listing or folder raises Exception naming the file and the
+// reason. A source that does not exist copies nothing.
 void CopyDirTree(const std::string& Source, const std::string& Target);
 
 // The names of the regular files directly inside Dir, in directory order, without

@@ -3,102 +3,98 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
+#include <fstream>
+#include <memory>
 
+#include "FileAttrs.h"
+#include "FileSystem.h"
 #include "SysUtils.h"
 #include "VantorNormDBUpdateUtils.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 const char* const SFolderInUse =
     "目录[%s]正被另一个生成命令使用（进程号%s），同一时间只能运行一个命令；请等它结束后再试，本次没有做任何改动！~";
-const char* const SLockFailed = "目录[%s]的锁文件[%s]无法建立：%s！~";
-const char* const SFlushFailed = "发布文件[%s]无法写入磁盘：%s！~";
+const char* const SLockFailed = "目录[%s]无法加锁：%s！~";
 
-std::string ErrnoText(int Code) { return std::strerror(Code); }
-
-// The process id a holder wrote into the lock file, or "?" while it has written none.
+// The process holding an flock on the folder Fd, as /proc/locks tells it; "?" when it
+// does not.
 std::string HolderOf(int Fd) {
-  char buf[32] = {};
-  const ssize_t n = pread(Fd, buf, sizeof(buf) - 1, 0);
-  std::string pid(buf, n > 0 ? size_t(n) : 0);
-  while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
-  return pid.empty() ? "?" : pid;
-}
-
-// Flushes one file or folder; O_RDONLY is enough for fsync.
-void Flush(const std::string& Path, bool Folder) {
-  const int fd = open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (Folder ? O_DIRECTORY : 0));
-  if (fd < 0) throw Exception(Format(SFlushFailed, Path, ErrnoText(errno)));
-  const int rc = fsync(fd);
-  const int err = errno;
-  close(fd);
-  if (rc != 0) throw Exception(Format(SFlushFailed, Path, ErrnoText(err)));
+  struct stat st;
+  if (fstat(Fd, &st) != 0) return "?";
+  char key[64];
+  std::snprintf(key, sizeof key, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                (unsigned long long)st.st_ino);
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF"; waiters carry "->".
+    if (line.find("FLOCK") == std::string::npos || line.find("->") != std::string::npos) continue;
+    char kind[16], mode[16], access[16], where[64];
+    long pid = 0;
+    if (std::sscanf(line.c_str(), "%*s %15s %15s %15s %ld %63s", kind, mode, access, &pid, where) == 5 &&
+        where == std::string(key))
+      return std::to_string(pid);
+  }
+  return "?";
 }
 
 }  // namespace
 
-TFileLock::TFileLock(const std::string& LockFile, const std::string& Folder) {
-  std::error_code ec;
-  fs::create_directories(fs::path(LockFile).parent_path(), ec);
-  FFd = open(LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (FFd < 0) throw Exception(Format(SLockFailed, Folder, LockFile, ErrnoText(errno)));
-  if (flock(FFd, LOCK_EX | LOCK_NB) != 0) {
-    const int err = errno;
-    const std::string holder = err == EWOULDBLOCK ? HolderOf(FFd) : "";
-    close(FFd);
-    FFd = -1;
-    if (err == EWOULDBLOCK) throw Exception(Format(SFolderInUse, Folder, holder));
-    throw Exception(Format(SLockFailed, Folder, LockFile, ErrnoText(err)));
+TFolderLock::TFolderLock(int Fd, bool Exclusive, const std::string& Shown) : FFd(Fd) {
+  if (TFileSystem::Current().Lock(FFd, (Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return;
+  const int err = errno;
+  const std::string holder = err == EWOULDBLOCK ? HolderOf(FFd) : "";
+  close(FFd);
+  if (err == EWOULDBLOCK) throw Exception(Format(SFolderInUse, Shown, holder));
+  throw Exception(Format(SLockFailed, Shown, std::strerror(err)));
+}
+
+TFolderLock::~TFolderLock() { close(FFd); }
+
+TVantorRunLock::TVantorRunLock(const std::string& TemplateDir, const std::string& ReleaseDir) {
+  std::vector<std::string> made;  // folders made here, outermost first
+  try {
+    const int templ = open(TemplateDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (templ < 0) throw Exception(Format(SLockFailed, TemplateDir, std::strerror(errno)));
+    FLocks.push_back(std::make_unique<TFolderLock>(templ, true, TemplateDir));
+
+    std::error_code ec;
+    const std::string root = ResolvedPath(ReleaseDir, ec);
+    if (ec) throw Exception(Format(SLockFailed, ReleaseDir, ec.message()));
+    // Down from "/" by handle: each folder shared, the root exclusive.
+    int at = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (at < 0) throw Exception(Format(SLockFailed, "/", std::strerror(errno)));
+    std::unique_ptr<int, void (*)(int*)> cursor(&at, [](int* f) { if (*f >= 0) close(*f); });
+    std::string path = "/";
+    size_t pos = 1;
+    for (;;) {
+      const bool last = pos >= root.size();
+      const int fd = openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      if (fd >= 0)
+        FLocks.push_back(std::make_unique<TFolderLock>(fd, last, path));
+      else if (last || errno != EACCES)
+        throw Exception(Format(SLockFailed, path, std::strerror(errno)));
+      if (last) break;
+      const size_t slash = root.find('/', pos);
+      const std::string name = root.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
+      pos = slash == std::string::npos ? root.size() : slash + 1;
+      path = IncludeTrailingPathDelimiter(path) + name;
+      if (mkdirat(at, name.c_str(), 0777) == 0) made.push_back(path);
+      const int next = openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      if (next < 0) throw Exception(Format(SLockFailed, path, std::strerror(errno)));
+      close(at);
+      at = next;
+    }
+  } catch (...) {
+    FLocks.clear();
+    for (auto it = made.rbegin(); it != made.rend(); ++it) rmdir(it->c_str());
+    throw;
   }
-  // Who holds it, for the message of the next one; the lock itself does not depend on it.
-  const std::string pid = std::to_string(getpid()) + "\n";
-  const ssize_t written = ftruncate(FFd, 0) == 0 ? pwrite(FFd, pid.data(), pid.size(), 0) : -1;
-  (void)written;
-}
-
-TFileLock::~TFileLock() {
-  if (FFd >= 0) close(FFd);
-}
-
-TVantorRunLock::TVantorRunLock(const std::string& TemplateDir, const std::string& ReleaseDir)
-    : FTemplate(TemplateLockFile(TemplateDir), TemplateDir), FRelease(ReleaseLockFile(ReleaseDir), ReleaseDir) {}
-
-std::string TVantorRunLock::TemplateLockFile(const std::string& TemplateDir) {
-  return (fs::path(TemplateDir) / "Template.xls.lock").string();
-}
-
-std::string TVantorRunLock::ReleaseLockFile(const std::string& ReleaseDir) {
-  // Resolved as the root check resolves it, so every spelling of a root meets one lock.
-  std::error_code ec;
-  std::string resolved = ResolvedPath(ReleaseDir, ec);
-  if (ec) resolved = LexicalPath(ReleaseDir, ec);
-  const fs::path root(resolved);
-  return (root.parent_path() / ("." + root.filename().string() + ".lock")).string();
-}
-
-void FlushReleaseTree(const std::string& ReleaseDir) {
-  const fs::path root(ReleaseDir);
-  std::error_code ec;
-  if (!fs::is_directory(root, ec)) return;
-  // Every file and folder below the root (links are not followed), the root, and the
-  // parent that names the root.
-  for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-       it.increment(ec)) {
-    const fs::file_status st = it->symlink_status(ec);
-    if (ec) break;
-    if (fs::is_regular_file(st)) Flush(it->path().string(), false);
-    else if (fs::is_directory(st)) Flush(it->path().string(), true);
-  }
-  if (ec) throw Exception(Format(SFlushFailed, ReleaseDir, ec.message()));
-  Flush(root.string(), true);
-  fs::path parent = fs::absolute(root, ec).lexically_normal();
-  if (!parent.has_filename()) parent = parent.parent_path();
-  Flush(parent.parent_path().string(), true);
 }

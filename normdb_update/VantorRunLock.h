@@ -1,22 +1,26 @@
-// What keeps a command's release tree its own and whole: one command at a time per
-// installation (the hand-off workbook's folder) and per release root, across processes,
-// and the tree flushed to disk before the command reports success.
+// What keeps a command's release tree its own: one command at a time per installation
+// (the hand-off workbook's folder) and per release tree, across processes and
+// installations, where two trees overlap when they are the same folder under any
+// spelling or one lies inside the other.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
-// An exclusive lock (flock) on a lock file, held until destruction. The lock belongs to
-// the open file, so it dies with its process however that ends (kill -9 included); the
-// file itself stays and holds the holder's process id for the next one's message.
-class TFileLock {
+// A lock (flock, through the file-system seam) on a folder's own handle, held until
+// destruction. The folder is opened read-only without following a link, so the lock needs
+// no write permission, makes no file and truncates nothing; it belongs to the open file,
+// so it dies with its process however that ends (kill -9 included).
+class TFolderLock {
  public:
-  // Takes the lock on LockFile (made when missing), for the folder Folder that the
-  // messages name. Raises Exception when another open file holds it (naming Folder and
-  // the holder's process id) or when the file cannot be made.
-  TFileLock(const std::string& LockFile, const std::string& Folder);
-  ~TFileLock();
-  TFileLock(const TFileLock&) = delete;
-  TFileLock& operator=(const TFileLock&) = delete;
+  // Opens the folder Fd names (taken over) and locks it, Exclusive or shared. Raises
+  // Exception naming Shown when another command holds it (with the holder's process id
+  // where the system tells it) or when it cannot be locked.
+  TFolderLock(int Fd, bool Exclusive, const std::string& Shown);
+  ~TFolderLock();
+  TFolderLock(const TFolderLock&) = delete;
+  TFolderLock& operator=(const TFolderLock&) = delete;
 
  private:
   int FFd = -1;
@@ -24,21 +28,18 @@ class TFileLock {
 
 class TVantorRunLock {
  public:
-  // Locks the template folder TemplateDir (the lock file beside Template.xls) and then
-  // the release root ReleaseDir (a lock file ".<root>.lock" in the root's parent, which
-  // clearing the root leaves alone; the root is resolved first, so every spelling of it
-  // meets the same lock). Raises Exception before anything is changed when another
-  // command holds either; then neither is held.
+  // Locks the template folder TemplateDir exclusively, then the release root ReleaseDir:
+  // the root (made, with its missing parents, when missing) exclusively and each folder
+  // above it shared, up to "/". A command whose root lies inside this one meets the
+  // exclusive lock among its ancestors; one whose root holds this one wants exclusive
+  // what this one holds shared; the same folder under another spelling is the same
+  // handle's inode. The path is resolved first and walked by handle (O_NOFOLLOW), so a
+  // link swapped in is refused rather than followed. An ancestor the user may not read
+  // cannot be locked and is skipped (a root above it is then not seen from below).
+  // Raises Exception before anything is changed when another command holds any of them;
+  // then none is held and the folders made here are gone again.
   TVantorRunLock(const std::string& TemplateDir, const std::string& ReleaseDir);
 
-  // The lock files of the two folders.
-  static std::string TemplateLockFile(const std::string& TemplateDir);
-  static std::string ReleaseLockFile(const std::string& ReleaseDir);
-
  private:
-  TFileLock FTemplate, FRelease;
+  std::vector<std::unique_ptr<TFolderLock>> FLocks;  // outermost first
 };
-
-// Flushes every file and folder of the release tree ReleaseDir, and the root's entry in
-// its parent, to disk (fsync). Raises Exception naming the file that cannot be flushed.
-void FlushReleaseTree(const std::string& ReleaseDir);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "FileIdentity.h"
+#include "FileSystem.h"
 
 ECompoundFileError::~ECompoundFileError() = default;
 
@@ -81,22 +82,12 @@ void WriteCompoundFile(const std::string& Path, const std::string& StreamName, s
   }
   const auto* bytes = reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get())));
   const size_t size = size_t(gsf_output_size(sink.get()));
-  // Written over the old bytes and then cut to size: a file emptied first is flushed
-  // to disk when it closes (ext4 guards replace-by-truncate that way), which is a sync.
-  const int fd = ::open(Path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) Fail(Path, std::string("cannot be created: ") + std::strerror(errno));
-  auto failed = [&](int Code) {
-    ::close(fd);
-    Fail(Path, std::string("cannot be written: ") + std::strerror(Code));
-  };
-  for (size_t done = 0; done < size;) {
-    const ssize_t n = ::pwrite(fd, bytes + done, size - done, off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) failed(n < 0 ? errno : ENOSPC);
-    done += size_t(n);
-  }
-  if (::ftruncate(fd, off_t(size)) != 0) failed(errno);
-  if (::close(fd) != 0) Fail(Path, std::string("cannot be written: ") + std::strerror(errno));
+  // Written over the old bytes and then cut to size, through the file-system seam: a file
+  // emptied first, or replaced by a rename, is flushed to disk when it closes (ext4
+  // guards both that way), which is a sync per workbook. The workbook is scratch, made
+  // anew before every read, so a write cut short loses nothing.
+  if (const std::string why = OverwriteWholeFile(Path, bytes, size); !why.empty())
+    Fail(Path, "cannot be written: " + why);
   if (KeepBytes && TFileIdentity::Of(Path, kept.File)) {
     kept.Name = StreamName;
     kept.Data = std::move(Data);

@@ -101,7 +101,9 @@ TEST_F(EngineLoaderTest, FailedRequestCachesNothing) {
 }
 
 TEST_F(EngineLoaderTest, LibrariesThatDoNotServeAnEngine) {
-  EXPECT_EQ(LoaderError([&] { GetOrmixEngine(P("text.so")); }), "初始化的平台引擎文件 " + P("text.so") + " 失败");
+  // The loader's own reason goes along.
+  EXPECT_EQ(LoaderError([&] { GetOrmixEngine(P("text.so")); }),
+            "初始化的平台引擎文件 " + P("text.so") + " 失败：" + P("text.so") + ": file too short");
   std::string msg = LoaderError([&] { GetOrmixEngine(P("noclass.so")); });
   EXPECT_NE(msg.find(P("noclass.so")), std::string::npos) << msg;
   EXPECT_EQ(Events, (std::vector<std::string>{"load noclass.so", "unload noclass.so"}));  // loaded and let go

@@ -20,13 +20,13 @@ namespace {
 class HostRun : public THostRunFixture {};
 
 TEST_F(HostRun, BuildAllOnTheSampleData) {
-  Tmp.Write("release/stale.txt");
+  Tmp.Write("release/北京/定额库/stale.txt");  // an earlier tree's: it goes
   std::string out;
   ASSERT_EQ(Run("--run all --screenshot shot.png", out), 0) << out;
   EXPECT_NE(out.find("OK!~ 恭喜生成成功~~\n"), std::string::npos) << out;
   EXPECT_NE(out.find("modal result 2; release tree: " + (Tmp / "release").string()), std::string::npos) << out;
   EXPECT_TRUE(fs::file_size(Tmp / "shot.png") > 0);
-  EXPECT_FALSE(fs::exists(R("stale.txt")));
+  EXPECT_FALSE(fs::exists(R("北京/定额库/stale.txt")));
 
   const std::string bj = "北京/专业库/北京市建设工程预算定额(2012)/";
   for (const std::string& f : std::vector<std::string>{
@@ -81,7 +81,8 @@ TEST_F(HostRun, AFailedCommandFailsTheRun) {
   fs::remove(Tmp / "Template/清单专业库.MDB");
   std::string out;
   EXPECT_EQ(Run("--run all", out), 1) << out;
-  EXPECT_NE(out.find("拷贝临时模板失败！~"), std::string::npos) << out;
+  // Found before anything is touched, by name and cause.
+  EXPECT_NE(out.find("模板文件[" + (Tmp / "Template/清单专业库.MDB").string() + "]不能读取"), std::string::npos) << out;
   EXPECT_EQ(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
   EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
 }
@@ -100,7 +101,7 @@ TEST_F(HostRun, ARootThatIsNoReleaseTreeFailsTheRunAndDeletesNothing) {
       {"[directory]\npath=~/\n", "是用户主目录[" + fs::canonical(home).string() + "]"},
       {"[directory]\npath=.\n", "是宿主程序所在目录[" + fs::canonical(Tmp.Path()).string() + "]"},
       {"[directory]\npath=\n", "发布目录[]无效"},
-      {nullptr, "Assertion failure (VantorNormDBUpdateOperator.cpp"},
+      {nullptr, "配置文件[" + (Tmp / "DirConfig.ini").string() + "]不存在"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);

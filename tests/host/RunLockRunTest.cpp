@@ -5,10 +5,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -47,11 +50,25 @@ class RunLockRun : public THostRunFixture {
     waitpid(Pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  // Waits until the process Pid holds the lock whose file is LockFile (it writes its id
-  // there once it holds it).
-  static bool HoldsLock(pid_t Pid, const fs::path& LockFile) {
+  // Waits until the process Pid holds an flock on the folder Folder, as /proc/locks
+  // tells it (the tool locks the folders' own handles).
+  static bool HoldsLock(pid_t Pid, const fs::path& Folder) {
     for (int i = 0; i < 600; ++i) {
-      if (ReadAll(LockFile) == std::to_string(Pid) + "\n") return true;
+      struct stat st;
+      if (stat(Folder.c_str(), &st) == 0) {
+        char key[64];
+        std::snprintf(key, sizeof key, "%02x:%02x:%llu", major(st.st_dev), minor(st.st_dev),
+                      (unsigned long long)st.st_ino);
+        std::ifstream locks("/proc/locks");
+        for (std::string line; std::getline(locks, line);) {
+          char where[64] = {};
+          long pid = 0;
+          if (line.find("FLOCK") != std::string::npos && line.find("->") == std::string::npos &&
+              std::sscanf(line.c_str(), "%*s %*s %*s %*s %ld %63s", &pid, where) == 2 && pid == Pid &&
+              std::string(where) == key)
+            return true;
+        }
+      }
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
@@ -89,7 +106,7 @@ class RunLockRun : public THostRunFixture {
 TEST_F(RunLockRun, ASecondRunOfOneInstallationIsRefusedAndChangesNothing) {
   const pid_t a = Start(Tmp.Path(), "--run all", Tmp / "a.log");
   ASSERT_GT(a, 0);
-  const fs::path lock = Tmp / "Template" / "Template.xls.lock";
+  const fs::path lock = Tmp / "Template";
   ASSERT_TRUE(HoldsLock(a, lock)) << ReadAll(Tmp / "a.log");
   kill(a, SIGSTOP);  // A holds both locks, halfway through its build
   // Into the same root, and into another root named by the same installation's config.
@@ -120,7 +137,7 @@ TEST_F(RunLockRun, TwoInstallationsOnOneRootRunOneAtATime) {
   const fs::path other = Install("install2", Tmp / "release");
   const pid_t a = Start(other, "--run all", Tmp / "a.log");
   ASSERT_GT(a, 0);
-  ASSERT_TRUE(HoldsLock(a, Tmp / ".release.lock")) << ReadAll(Tmp / "a.log");
+  ASSERT_TRUE(HoldsLock(a, Tmp / "release")) << ReadAll(Tmp / "a.log");
   kill(a, SIGSTOP);
   std::string out;
   EXPECT_EQ(Run("--run all", out), 1) << out;
@@ -135,7 +152,7 @@ TEST_F(RunLockRun, TwoInstallationsOnOneRootRunOneAtATime) {
 TEST_F(RunLockRun, ARunKilledWhileLockedLeavesNoStaleLock) {
   const pid_t a = Start(Tmp.Path(), "--run all", Tmp / "a.log");
   ASSERT_GT(a, 0);
-  ASSERT_TRUE(HoldsLock(a, Tmp / ".release.lock")) << ReadAll(Tmp / "a.log");
+  ASSERT_TRUE(HoldsLock(a, Tmp / "release")) << ReadAll(Tmp / "a.log");
   kill(a, SIGKILL);
   Wait(a);
   std::string out;

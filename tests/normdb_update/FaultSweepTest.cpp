@@ -1,5 +1,5 @@
 // The whole build of the sample data under storage faults: the Nth open, write or sync of
-// a release database fails (SQLITE_IOERR, SQLITE_FULL), for N across the build up to its
+// a release database or model file fails (SQLITE_IOERR, SQLITE_FULL), for N across the build up to its
 // last such operation. Each time the command must fail with a message naming the database,
 // log no success line, and leave every release file it reported written whole.
 #include <gtest/gtest.h>
@@ -8,12 +8,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <map>
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Dialogs.h"
+#include "FaultFs.h"
 #include "FaultVfs.h"
 #include "HostData.h"
 #include "MirelFileUtils.h"
@@ -72,16 +74,32 @@ class FaultSweep : public ::testing::Test {
   Ref<THostContextService> Service;
 };
 
+// A path below the release root, relative to it; a path in the command's working folder
+// beside the root (".release.normdb-new-XXXXXX") is taken as the root's.
+std::string BelowRoot(const std::string& File) {
+  size_t at = File.find("/.release.normdb-new-");
+  if (at != std::string::npos) {
+    const size_t slash = File.find('/', at + 1);
+    return slash == std::string::npos ? "" : File.substr(slash + 1);
+  }
+  at = File.find("/release/");
+  return at == std::string::npos ? File : File.substr(at + 9);
+}
+
 // The database a faulted file belongs to ("x.mdb" of "x.mdb-journal"), below the root.
 std::string DatabaseOf(const std::string& File) {
   std::string db = File;
-  for (size_t p = db.size(); p-- > 0;)
+  for (size_t p = db.size(); p-- > 0;) {
     if (strncasecmp(db.c_str() + p, ".mdb", 4) == 0) {
       db.resize(p + 4);
       break;
     }
-  const size_t at = db.find("/release/");
-  return at == std::string::npos ? db : db.substr(at + 9);
+    if (strncasecmp(db.c_str() + p, ".ormix", 6) == 0) {  // a model file ("x.ormix.<pid>.saving")
+      db.resize(p + 6);
+      break;
+    }
+  }
+  return BelowRoot(db);
 }
 
 // The N to fail: all of them when few, else the first and last ten and an even spread.
@@ -123,6 +141,71 @@ TEST_F(FaultSweep, EveryFaultFailsTheCommandByNameAndLeavesReportedFilesWhole) {
       for (const fs::path& f : ReleaseFiles(folder))
         EXPECT_EQ(SqlRows(f.string(), "PRAGMA integrity_check"), "ok") << f;
     }
+  }
+}
+
+// Every file and folder below Root, relative, folders with a trailing '/'; links are
+// not followed.
+std::map<std::string, std::string> Snapshot(const fs::path& Root) {
+  std::map<std::string, std::string> r;
+  for (auto& e : fs::recursive_directory_iterator(Root)) {
+    const std::string rel = e.path().lexically_relative(Root).string();
+    if (e.is_directory() && !e.is_symlink())
+      r[rel + "/"] = "";
+    else
+      r[rel] = ReadFileText(e.path());
+  }
+  return r;
+}
+
+// The file a seam fault names: a temporary copy's name is its target's, a working
+// folder's path the root's.
+std::string NamedFile(const std::string& Release, const std::string& File) {
+  std::string f = File;
+  if (const size_t tmp = f.rfind(".tmp-"); tmp != std::string::npos && f.find('/', tmp) == std::string::npos)
+    f.resize(tmp);
+  if (f.find("/.release.normdb-new-") != std::string::npos) {
+    const std::string rel = BelowRoot(f);
+    return rel.empty() ? Release : Release + "/" + rel;
+  }
+  return f;
+}
+
+// The same sweep over the tool's own file-system calls (the seam): the workbook, the
+// template and price copies, the flush, the lock and the exchange. Each fault fails the
+// command naming the file, logs no success line, and leaves the previous tree as it was,
+// file by file, with no working folder beside it. A clean build flushes every file and
+// folder of the tree it publishes.
+TEST_F(FaultSweep, EverySeamFaultKeepsThePreviousTree) {
+  TFaultFs seam;
+  seam.FailAt(0);
+  const TRun clean = Build();
+  ASSERT_FALSE(clean.Log.empty());
+  ASSERT_EQ(clean.Log.back(), VantorConsts::SBuildDone) << (clean.Boxes.empty() ? "" : clean.Boxes[0]);
+  const long total = seam.Count();
+  ASSERT_GT(total, 50);
+  const auto before = Snapshot(Release());
+  std::set<std::string> synced;
+  for (const std::string& f : seam.Synced) synced.insert(BelowRoot(f));
+  for (const auto& [entry, text] : before) {
+    std::string e = entry;
+    if (!e.empty() && e.back() == '/') e.pop_back();
+    EXPECT_TRUE(synced.count(e)) << "not flushed: " << entry;
+  }
+
+  for (long n : Sweep(total, kSpread)) {
+    SCOPED_TRACE("seam fault at " + std::to_string(n) + " of " + std::to_string(total));
+    seam.FailAt(n);
+    const TRun run = Build();
+    ASSERT_TRUE(seam.Fired());
+    SCOPED_TRACE(seam.FaultCall() + " of " + seam.FaultFile());
+    EXPECT_TRUE(run.Log.empty() || run.Log.back() != VantorConsts::SBuildDone);
+    ASSERT_EQ(run.Boxes.size(), 1u);
+    EXPECT_NE(run.Boxes[0].find(NamedFile(Release(), seam.FaultFile())), std::string::npos) << run.Boxes[0];
+    EXPECT_EQ(run.Boxes[0].find(".normdb-new-"), std::string::npos) << run.Boxes[0];
+    EXPECT_EQ(Snapshot(Release()), before);
+    for (auto& e : fs::directory_iterator(Tmp.Path()))
+      EXPECT_EQ(e.path().filename().string().find(".normdb-new-"), std::string::npos) << e.path();
   }
 }
 

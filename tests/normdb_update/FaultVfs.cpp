@@ -96,8 +96,11 @@ void TFaultVfs::FailAt(long N) {
 
 bool TFaultVfs::Watched(const char* Name) {
   if (!Name) return false;
+  // The model files the engine writes into the release tree (or the command's working
+  // folder beside it); the host's own model files and the templates are left alone.
+  const bool inTree = strstr(Name, "/release/") || strstr(Name, "/.release.normdb-new-");
   for (const char* p = Name; *p; ++p)
-    if (strncasecmp(p, ".mdb", 4) == 0) return true;
+    if (strncasecmp(p, ".mdb", 4) == 0 || (inTree && strncasecmp(p, ".ormix", 6) == 0)) return true;
   return false;
 }
 

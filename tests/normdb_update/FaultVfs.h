@@ -1,8 +1,8 @@
 // A fault-injecting SQLite VFS for the tests, in the spirit of SQLite's own test VFS: a
 // wrapper of the default VFS, installed as the default while it lives, that counts the
 // opens, writes and syncs of the files whose name holds ".mdb" (any case: the release
-// databases and their journals) and fails the Nth of them. Every other file (the model
-// files) passes through untouched.
+// databases and their journals), or ".ormix" below the release tree (the model files the
+// engine writes there), and fails the Nth of them. Every other file passes through.
 #pragma once
 
 #include <sqlite3.h>

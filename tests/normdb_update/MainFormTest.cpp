@@ -130,7 +130,7 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
   const long live = TInterfacedBase::LiveCount();
   {
     TVantorDeUpdateMainFrom form(nullptr, Service.get());
-    Tmp.Write("release/stale/old.txt");  // the root is cleared first
+    Tmp.Write("release/北京/定额库/stale/old.txt");  // the previous tree goes
     form.btnBuildOKClick(nullptr);
     const std::string bj = R() + "北京/", tj = R() + "天津/";
     const std::vector<std::string> expected{
@@ -249,7 +249,8 @@ TEST_F(MainForm, SelectedRegionRereadsTheSelectionBeforeEachWalk) {
   // fourth walks take the new region.
   int calls = 0;
   Service->OnGetBQDBs = [&] {
-    if (++calls == 1) form.cbRegionList->setCurrentIndex(form.cbRegionList->findText("天津"));
+    // The first call is the command's checks.
+    if (++calls == 2) form.cbRegionList->setCurrentIndex(form.cbRegionList->findText("天津"));
   };
   form.btnUpdateSelectNormDBClick(nullptr);
   const std::string bj = R() + "北京/", tj = R() + "天津/";
@@ -277,12 +278,15 @@ TEST_F(MainForm, NoMatchingLibraryLogsOnlyTheFinalLine) {
 
 TEST_F(MainForm, FailureInsideACommand) {
   FillHost();
-  fs::remove(Tmp / "Template" / BQBaseDBFileName);
   TScriptedMessageBoxes boxes;
   TVantorDeUpdateMainFrom form(nullptr, Service.get());
   form.show();
   bool disabledMeanwhile = false, progressMeanwhile = false;
+  // The template goes once the command's checks are done: its copy fails.
+  const std::string gone = (Tmp / "Template" / BQBaseDBFileName).string();
+  int calls = 0;
   Service->OnGetNormDBs = [&] {
+    if (++calls == 2) fs::remove(gone);  // the first call is the command's checks
     disabledMeanwhile = !form.isEnabled();
     progressMeanwhile = ProgressWindowShown();
     // A second command asked for meanwhile does not start.
@@ -292,7 +296,8 @@ TEST_F(MainForm, FailureInsideACommand) {
   EXPECT_TRUE(disabledMeanwhile);
   EXPECT_TRUE(progressMeanwhile);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].Text, "拷贝临时模板失败！~");
+  EXPECT_EQ(boxes.Shown()[0].Text.rfind("拷贝临时模板失败！~ [" + gone + "]不能拷贝到[" + Release() + "/北京/清单库/", 0), 0u)
+      << boxes.Shown()[0].Text;
   EXPECT_EQ(boxes.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
   EXPECT_FALSE(ProgressWindowShown());
   EXPECT_TRUE(form.isEnabled());
@@ -301,8 +306,11 @@ TEST_F(MainForm, FailureInsideACommand) {
   const auto lines = LogLines(form.mmoLog);
   ASSERT_EQ(lines.size(), 6u);  // the norm walks of 北京, then the failing library
   EXPECT_EQ(lines.back(), R() + "北京/专业库/天津北京联合定额/市政/");
-  EXPECT_TRUE(fs::exists(Tmp / "release/北京/专业库/天津北京联合定额/市政/定额专业数据.mdb"));
-  EXPECT_FALSE(fs::exists(Tmp / "release/天津"));  // later regions are not built
+  // The failed command keeps the previous tree (none: the root stays empty), and leaves
+  // no working folder beside it.
+  EXPECT_TRUE(Tree(Release()).empty());
+  for (auto& e : fs::directory_iterator(Tmp.Path()))
+    EXPECT_EQ(e.path().filename().string().find(".normdb-new-"), std::string::npos) << e.path();
 
   // The window stays usable: with the template back the command completes.
   Service->OnGetNormDBs = nullptr;
@@ -365,7 +373,7 @@ TEST_F(MainForm, UnsafeOrMissingConfigurationStopsBeforeDeleting) {
       {"[directory]\npath=" + Tmp.Dir() + "\n", Format(SUnsafeReleaseDir, Tmp.Dir(), host, SHostFolderName, host)},
       {"[directory]\npath=\n", Format(SBadReleaseDir, "")},
       {"[directory]\npath=   \n", Format(SBadReleaseDir, "")},  // outer blanks are trimmed
-      {std::nullopt, "Assertion failure (VantorNormDBUpdateOperator.cpp"},
+      {std::nullopt, Format(SNoConfigFile, Tmp.Dir() + "DirConfig.ini", Tmp.Dir())},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Message);

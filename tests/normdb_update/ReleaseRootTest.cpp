@@ -36,7 +36,7 @@ class ReleaseRoot : public ToolFixture {
     SetExePathForTesting((T / "host").string());
     for (const char* f :
          {"keep.txt", "home/keep.txt", "host/keep.txt", "host/Template/keep.txt", "cwd/keep.txt",
-          "elsewhere/keep.txt", "elsewhere/target/old.txt", "release/a/b.txt"})
+          "elsewhere/keep.txt", "elsewhere/target/北京/专业库/old.txt", "release/北京/清单库/b.txt"})
       Tmp.Write(f);
     SetRoot((T / "release").string());
     fs::create_directory_symlink("/", T / "rootlink");
@@ -173,8 +173,8 @@ TEST_F(ReleaseRoot, OrdinaryRootsAndLinksToThemAreCleared) {
   TVantorUpdateOperator op;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Config);
-    Tmp.Write(c.Gone + "/old/deep.txt");
-    Tmp.Write(c.Gone + "/top.txt");
+    Tmp.Write(c.Gone + "/北京/定额库/old/deep.txt");
+    Tmp.Write(c.Gone + "/Thumbs.db");
     SetRoot(c.Config);
     std::vector<std::string> expected;
     for (const std::string& e : Listing(T))
@@ -212,10 +212,12 @@ TEST_F(ReleaseRootAsUser, FoldersWithoutWritePermissionAreCleared) {
   const std::string report = RunAsNobody([&] {
     // Mode of each folder of the old tree, innermost first; each holds a file.
     const std::pair<const char*, mode_t> folders[] = {
-        {"release/ro/inner", 0500},   {"release/ro", 0555},       {"release/none", 0000},
-        {"release/searchonly", 0111}, {"release/readonly", 0444}, {"release", 0555},
+        {"release/北京/定额库/ro/inner", 0500},   {"release/北京/定额库/ro", 0555},
+        {"release/北京/定额库/none", 0000},       {"release/北京/定额库/searchonly", 0111},
+        {"release/北京/定额库/readonly", 0444},   {"release/北京/定额库", 0555},
+        {"release/北京", 0555},                   {"release", 0555},
     };
-    for (const auto& [dir, mode] : folders) Tmp.Write(std::string(dir) + "/f.txt");
+    for (const auto& [dir, mode] : folders) Tmp.Write(std::string(dir) + "/Thumbs.db");
     for (const auto& [dir, mode] : folders) chmod((T / dir).c_str(), mode);
     TVantorUpdateOperator op;
     op.ClearReleaseDir();
@@ -224,28 +226,60 @@ TEST_F(ReleaseRootAsUser, FoldersWithoutWritePermissionAreCleared) {
   EXPECT_EQ(report, "cleared");
 }
 
-TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedStopsTheCommandBeforeTheNewTree) {
-  Service->AddBQ("北京清单");
-  Tmp.Write("release/mine.txt");
-  fs::create_directory(T / "release/foreign");  // root's, inside nobody's tree
-  lchown((T / "release/foreign").c_str(), 0, 0);
-  Tmp.Write("release/foreign/held.txt");
-  const std::string report = RunAsNobody([&] {
-    TScriptedMessageBoxes boxes;
-    TVantorDeUpdateMainFrom form(nullptr, Service.get());
-    form.btnBuildOK->click();
-    std::string r;
-    for (const auto& b : boxes.Shown()) r += "box: " + b.Text + "\n";
-    for (const std::string& l : LogLines(form.mmoLog)) r += "log: " + l + "\n";
-    for (const char* p : {"release/mine.txt", "release/北京", "release/foreign/held.txt"})
-      r += std::string(p) + (fs::exists(T / p) ? " there\n" : " gone\n");
-    return r;
-  });
-  EXPECT_EQ(report, "box: " + Format(SReleaseDirNotCleared, P("release"), P("release/foreign/held.txt")) +
-                        "\n"
-                        "release/mine.txt gone\n"  // every entry that can go, goes
-                        "release/北京 gone\n"
-                        "release/foreign/held.txt there\n");
+// An entry of the old tree that cannot be deleted (root's, inside nobody's tree). Where
+// the root can be exchanged, the new tree is published all the same and the entry named;
+// under a parent the user cannot write, the tree is built in place (said in the log), the
+// lock needs no write permission there, and the clear that fails stops the command before
+// the new tree.
+TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
+  // No libraries: the child builds an empty tree (a forked child of a process with
+  // threads had better not run a whole build).
+  for (bool parentWritable : {true, false}) {
+    SCOPED_TRACE(parentWritable ? "exchanged" : "in place");
+    fs::remove_all(T / "release");
+    Tmp.Write("release/北京/清单库/mine.txt");
+    fs::create_directory(T / "release/北京/清单库/foreign");
+    Tmp.Write("release/北京/清单库/foreign/held.txt");
+    GiveToNobody(T / "release");
+    lchown((T / "release/北京/清单库/foreign").c_str(), 0, 0);
+    lchown((T / "release/北京/清单库/foreign/held.txt").c_str(), 0, 0);
+    lchown(T.c_str(), parentWritable ? kNobody : 0, 0);
+    chmod(T.c_str(), 0755);
+    const std::string report = RunAsNobody([&] {
+      TScriptedMessageBoxes boxes;
+      TVantorDeUpdateMainFrom form(nullptr, Service.get());
+      form.btnBuildOK->click();
+      std::string r;
+      for (const auto& b : boxes.Shown()) r += "box: " + b.Text + "\n";
+      for (const std::string& l : LogLines(form.mmoLog))
+        if (l.find("不能删除") != std::string::npos || l.find("不能整体替换") != std::string::npos ||
+            l == SBuildDone)
+          r += "log: " + l + "\n";
+      for (const char* p : {"release/北京/清单库/mine.txt", "release/北京", "release/北京/清单库/foreign/held.txt"})
+        r += std::string(p) + (fs::exists(T / p) ? " there\n" : " gone\n");
+      return r;
+    });
+    lchown(T.c_str(), 0, 0);
+    if (parentWritable) {
+      EXPECT_NE(report.find("log: 新的发布目录已生成；原来的发布目录中的["), std::string::npos) << report;
+      EXPECT_NE(report.find("foreign/held.txt]不能删除"), std::string::npos) << report;
+      EXPECT_NE(report.find("log: " + std::string(SBuildDone)), std::string::npos) << report;
+      EXPECT_NE(report.find("release/北京/清单库/mine.txt gone\nrelease/北京 gone\n"
+                            "release/北京/清单库/foreign/held.txt gone"),
+                std::string::npos)
+          << report;
+    } else {
+      EXPECT_EQ(report,
+                "box: " + Format(SReleaseDirNotCleared, P("release"), P("release/北京/清单库/foreign/held.txt")) +
+                    "\nlog: " + Format(SBuildInPlace, P("release"), std::strerror(EACCES)) +
+                    "\n"
+                    "release/北京/清单库/mine.txt gone\n"  // every entry that can go, goes
+                    "release/北京 there\n"
+                    "release/北京/清单库/foreign/held.txt there\n");
+    }
+    for (auto& e : fs::directory_iterator(T))  // a leftover old tree, if any
+      if (e.path().filename().string().rfind(".release.normdb-new-", 0) == 0) fs::remove_all(e.path());
+  }
 }
 
 TEST_F(ReleaseRootAsUser, ATemplateFolderTheUserCannotWriteStopsBeforeTheClear) {

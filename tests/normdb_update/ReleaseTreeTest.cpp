@@ -2,6 +2,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "FileAttrs.h"
 #include "SysUtils.h"
 #include "ToolFixture.h"
@@ -40,17 +43,16 @@ TEST_F(ReleaseTree, ReleaseRootFromTheConfiguration) {
   try {
     op.GetReleaseDir();
     FAIL();
-  } catch (const EAssertionFailed& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Assertion failure (VantorNormDBUpdateOperator.cpp, line ", 0), 0u)
-        << e.what();
+  } catch (const Exception& e) {
+    EXPECT_EQ(e.what(), Format(SNoConfigFile, Tmp.Dir() + "DirConfig.ini", Tmp.Dir()));
   }
 }
 
 TEST_F(ReleaseTree, ClearingKeepsWhatCannotBeDeletedOutOfReach) {
   TVantorUpdateOperator op;
   auto outside = Tmp.Write("outside/keep.txt");
-  Tmp.Write("release/a/b.txt");
-  fs::create_directory_symlink(Tmp / "outside", Tmp / "release/link");
+  Tmp.Write("release/北京/定额库/lib/b.txt");
+  fs::create_directory_symlink(Tmp / "outside", Tmp / "release/北京/定额库/link");
   op.ClearReleaseDir();
   EXPECT_FALSE(fs::exists(Tmp / "release"));
   EXPECT_TRUE(fs::exists(outside));
@@ -67,7 +69,7 @@ TEST_F(ReleaseTree, CheckCreateDirAndCopyTemplateFile) {
     op.CheckCreateDir((Tmp / "file/sub").string());
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_STREQ(e.what(), "创建目录失败！~");
+    EXPECT_EQ(std::string(e.what()).rfind("创建目录失败！~ [" + (Tmp / "file/sub").string() + "]：", 0), 0u) << e.what();
   }
 
   auto src = Tmp.Write("src.mdb", "new");
@@ -82,7 +84,8 @@ TEST_F(ReleaseTree, CheckCreateDirAndCopyTemplateFile) {
       op.CopyTemplateFile(from, to);
       FAIL() << from << " -> " << to;
     } catch (const Exception& e) {
-      EXPECT_STREQ(e.what(), "拷贝临时模板失败！~");
+      EXPECT_EQ(std::string(e.what()).rfind("拷贝临时模板失败！~ [" + from + "]不能拷贝到[" + to + "]：", 0), 0u)
+          << e.what();
     }
   }
 }
@@ -111,7 +114,9 @@ TEST_F(ReleaseTree, ACopyCutShortLeavesNothingUnderTheTargetsName) {
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     sigaction(SIGXFSZ, &old, nullptr);
-    EXPECT_EQ(m, "拷贝临时模板失败！~");
+    // Named with the reason, the file-size limit's.
+    EXPECT_NE(m.find("拷贝临时模板失败！~ [" + src.string() + "]"), std::string::npos) << m;
+    EXPECT_NE(m.find(std::strerror(EFBIG)), std::string::npos) << m;
   }
   EXPECT_TRUE(Tree(Tmp / "t").empty());
   op.CopyTemplateFile(src.string(), (Tmp / "t/big.mdb").string());
