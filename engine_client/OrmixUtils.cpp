@@ -1,6 +1,7 @@
 #include "OrmixUtils.h"
 
 #include "MirelStrUtils.h"
+#include "SysUtils.h"
 #include "UnitInit.h"
 
 TStrKeyHash* EngineDataTypeCodes = nullptr;
@@ -40,13 +41,6 @@ const TDataTypeName DataTypeNames[] = {
     {edtTableDynArray, "edtTableDynArray"},
     {edtRecordDynArray, "edtRecordDynArray"},
 };
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-  return s.substr(b, e - b);
-}
 
 }  // namespace
 

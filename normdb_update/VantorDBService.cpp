@@ -9,16 +9,6 @@
 #include "SysUtils.h"
 #include "VantorNormDBUpdateConsts.h"
 
-namespace {
-
-std::string UpperAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return s;
-}
-
-}  // namespace
-
 std::string BracketName(const std::string& Name) {
   std::string r;
   r.reserve(Name.size());
@@ -93,9 +83,9 @@ bool TADOConnectionHelper::TableExists(const std::string& TableName) {
   OpenConnection();
   bool found = false;
   try {
-    std::string want = UpperAscii(TableName);
+    std::string want = UpperCase(TableName);
     for (const std::string& name : FConnection->GetTableNames())
-      if (strcasecmp(UpperAscii(name).c_str(), want.c_str()) == 0) {
+      if (strcasecmp(UpperCase(name).c_str(), want.c_str()) == 0) {
         found = true;
         break;
       }
@@ -144,31 +134,36 @@ std::unique_ptr<TADODataSet> TDataOperater::OpenQuery(const std::string& SQL) {
   return ds;
 }
 
-void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
+namespace {
+
+// Appends one dataset row per view record inside one opening of the connection: Opened
+// runs once the dataset is open, Column(name) gives a schema field's dataset column (-1:
+// none), and Finish(DataSet) completes each row before it is posted. A failure discards
+// the connection and is raised again.
+template <class FOpened, class FColumn, class FFinish>
+void AppendViewRows(TADOConnectionHelper& Helper, IOrmixView* View, TADODataSet* DataSet, FOpened&& Opened,
+                    FColumn&& Column, FFinish&& Finish) {
   MIREL_ASSERT(DataSet != nullptr);
-  FHelper->OpenConnection();
+  Helper.OpenConnection();
   auto finish = [&](bool Failed) {
     DataSet->Close();
     if (Failed)
-      FHelper->DiscardConnection();
+      Helper.DiscardConnection();
     else
-      FHelper->CloseConnection();
+      Helper.CloseConnection();
   };
-  // Field name -> dataset field index, names compared ignoring case.
-  TStrKeyHash index(257, false);
-  index.Clear();
   try {
     DataSet->Open();
-    Application::ProcessMessages();
-    for (int i = 0; i < DataSet->FieldCount(); ++i) index.Add(DataSet->FieldName(i), i);
+    Opened();
     for (int32_t q = 0; q < View->GetRecordCount(); ++q) {
       DataSet->Insert();
       Ref<IOrmixFieldSchemas> fields = View->GetTable()->GetSchema()->GetFieldSchemas();
       Ref<IOrmixRecord> record = View->GetRecord(q);
       for (int32_t r = 0; r < fields->GetCount(); ++r) {
         std::string name = fields->GetItem(r)->GetName();
-        if (TStrKeyHashNode* node = index.Find(name)) DataSet->SetField(node->Value, record->GetAsVariant(name));
+        if (const int at = Column(name); at >= 0) DataSet->SetField(at, record->GetAsVariant(name));
       }
+      Finish(*DataSet);
       DataSet->Post();
     }
   } catch (...) {
@@ -181,40 +176,32 @@ void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
   finish(false);
 }
 
+}  // namespace
+
+void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
+  // Field name -> dataset field index, names compared ignoring case; built once the
+  // dataset is open (two names equal but for case are the hash map's duplicate error).
+  TStrKeyHash index(257, false);
+  AppendViewRows(
+      *FHelper, View, DataSet,
+      [&] {
+        Application::ProcessMessages();
+        for (int i = 0; i < DataSet->FieldCount(); ++i) index.Add(DataSet->FieldName(i), i);
+      },
+      [&](const std::string& Name) {
+        TStrKeyHashNode* node = index.Find(Name);
+        return node ? int(node->Value) : -1;
+      },
+      [](TADODataSet&) {});
+}
+
 void TDataOperater::ImportViewRecordsWithValue(IOrmixView* View, TADODataSet* DataSet, const std::string& FieldName,
                                                const Variant& Value) {
-  MIREL_ASSERT(DataSet != nullptr);
-  FHelper->OpenConnection();
-  auto finish = [&](bool Failed) {
-    DataSet->Close();
-    if (Failed)
-      FHelper->DiscardConnection();
-    else
-      FHelper->CloseConnection();
-  };
-  try {
-    DataSet->Open();
-    for (int32_t q = 0; q < View->GetRecordCount(); ++q) {
-      DataSet->Insert();
-      Ref<IOrmixFieldSchemas> fields = View->GetTable()->GetSchema()->GetFieldSchemas();
-      Ref<IOrmixRecord> record = View->GetRecord(q);
-      for (int32_t r = 0; r < fields->GetCount(); ++r) {
-        std::string name = fields->GetItem(r)->GetName();
-        int at = DataSet->FindField(name);
-        if (at >= 0) DataSet->SetField(at, record->GetAsVariant(name));
-      }
-      int at = DataSet->FindField(FieldName);
-      if (at >= 0) DataSet->SetField(at, Value);
-      DataSet->Post();
-    }
-  } catch (...) {
-    try {
-      finish(true);
-    } catch (...) {
-    }
-    throw;
-  }
-  finish(false);
+  AppendViewRows(
+      *FHelper, View, DataSet, [] {}, [&](const std::string& Name) { return DataSet->FindField(Name); },
+      [&](TADODataSet& Rows) {
+        if (const int at = Rows.FindField(FieldName); at >= 0) Rows.SetField(at, Value);
+      });
 }
 
 void TDataOperater::GetExistingFieldList(const std::string& TableName, IOrmixTableSchema* Schema,

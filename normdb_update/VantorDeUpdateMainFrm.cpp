@@ -44,7 +44,7 @@ void Place(QWidget* W, const TPlacement& P, int ClientWidth, int ClientHeight) {
   W->setGeometry(P.Left, P.Top, w, h);
 }
 
-QString Q(const char* S) { return QString::fromUtf8(S); }
+QString Utf8(const char* S) { return QString::fromUtf8(S); }
 
 // Runs its action when the scope ends, however it ends.
 template <class F>
@@ -61,18 +61,18 @@ TVantorDeUpdateMainFrom::TVantorDeUpdateMainFrom(QWidget* Owner, IVantorContextS
     : QDialog(Owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
   setObjectName("TVantorDeUpdateMainFrom");
-  setWindowTitle(Q(SMainCaption));
+  setWindowTitle(Utf8(SMainCaption));
   QFont f("Tahoma");
   f.setPixelSize(11);
   setFont(f);
 
-  btnBuildOK = new QPushButton(Q(SBuildAllCaption), this);
+  btnBuildOK = new QPushButton(Utf8(SBuildAllCaption), this);
   btnBuildOK->setObjectName("btnBuildOK");
   btnBuildOK->setAutoDefault(false);
   cbRegionList = new QComboBox(this);
   cbRegionList->setObjectName("cbRegionList");
   cbRegionList->setEditable(false);
-  lblRegionName = new QLabel(Q(SRegionLabel), this);
+  lblRegionName = new QLabel(Utf8(SRegionLabel), this);
   lblRegionName->setObjectName("lblRegionName");
   gtvDeTree = new TMirelTreeView(this);
   gtvDeTree->setObjectName("gtvDeTree");
@@ -82,7 +82,7 @@ TVantorDeUpdateMainFrom::TVantorDeUpdateMainFrom(QWidget* Owner, IVantorContextS
   mmoLog->setReadOnly(true);
   mmoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmoLog->setPlainText("mmoLog");
-  btnUpdateSelectNormDB = new QPushButton(Q(SUpdateSelectedCaption), this);
+  btnUpdateSelectNormDB = new QPushButton(Utf8(SUpdateSelectedCaption), this);
   btnUpdateSelectNormDB->setObjectName("btnUpdateSelectNormDB");
   btnUpdateSelectNormDB->setAutoDefault(false);
 
@@ -118,7 +118,7 @@ int TVantorDeUpdateMainFrom::ShowModal() {
 
 void TVantorDeUpdateMainFrom::FormCreate(QObject*) {
   mmoLog->clear();
-  for (const char* region : Regions) cbRegionList->addItem(Q(region));
+  for (const char* region : Regions) cbRegionList->addItem(Utf8(region));
   cbRegionList->setCurrentIndex(0);
 }
 

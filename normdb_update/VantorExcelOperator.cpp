@@ -10,20 +10,11 @@ EExcelLimit::~EExcelLimit() = default;
 
 namespace {
 
+// A data-type code the engine names no kind for: read as a variant, so it may hold text.
+constexpr uint8_t kUnnamedTypeCode = 6;
+
 // Every integer up to 2^53 in magnitude is a double exactly.
 constexpr int64_t kExactDoubleLimit = int64_t(1) << 53;
-
-// A table is also a view of itself: its records through the view interface.
-class TTableRecords : public TInterfacedObject<IOrmixView> {
- public:
-  explicit TTableRecords(IOrmixTable* Table) : FTable(Table) {}
-  Ref<IOrmixTable> GetTable() override { return FTable; }
-  int32_t GetRecordCount() override { return FTable->GetRecordCount(); }
-  Ref<IOrmixRecord> GetRecord(int32_t Index) override { return FTable->GetRecord(Index); }
-
- private:
-  Ref<IOrmixTable> FTable;
-};
 
 [[noreturn]] void TextTooLong(const std::string& Table, const std::string& Field, int32_t Record, size_t Length) {
   throw EExcelLimit(Format("表[%s]第%d条记录的字段[%s]有%d个字符，超过了工作表单元格能容纳的%d个字符；"
@@ -91,7 +82,7 @@ void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSche
     uint8_t code = f->GetDataType();
     if (code == oftString)
       texts.emplace_back(f->GetName(), true);
-    else if (code == 6 || code == oftMemo || code > oftMemo)
+    else if (code == kUnnamedTypeCode || code == oftMemo || code > oftMemo)
       texts.emplace_back(f->GetName(), false);
   }
   if (texts.empty()) return;

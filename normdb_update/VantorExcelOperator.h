@@ -10,6 +10,19 @@
 #include "BiffWriter.h"
 #include "OrmixEngineIntf.h"
 
+// A table is also a view of itself: its records through the view interface, so that one
+// writer and one check serve both.
+class TTableRecords : public TInterfacedObject<IOrmixView> {
+ public:
+  explicit TTableRecords(IOrmixTable* Table) : FTable(Table) {}
+  Ref<IOrmixTable> GetTable() override { return FTable; }
+  int32_t GetRecordCount() override { return FTable->GetRecordCount(); }
+  Ref<IOrmixRecord> GetRecord(int32_t Index) override { return FTable->GetRecord(Index); }
+
+ private:
+  Ref<IOrmixTable> FTable;
+};
+
 class TVantorExcelOperator {
  public:
   // FileName: the workbook file each write replaces.

@@ -48,13 +48,6 @@ std::string ExpandHome(const std::string& Path) {
   return Path;
 }
 
-std::string TrimBlanks(const std::string& S) {
-  size_t b = 0, e = S.size();
-  while (b < e && (unsigned char)S[b] <= ' ') ++b;
-  while (e > b && (unsigned char)S[e - 1] <= ' ') --e;
-  return S.substr(b, e - b);
-}
-
 struct TGuardedFolder {
   const char* What;
   std::string Path;
@@ -98,7 +91,7 @@ TReleaseRoot ReadRoot() {
   TIniFile ini(config);
   const std::string configured = ini.ReadString(ConfigSection, ConfigKey, DefaultReleaseDir);
   TReleaseRoot root{ExpandHome(configured), ""};
-  const std::string trimmed = TrimBlanks(root.Dir);
+  const std::string trimmed = Trim(root.Dir);
   if (trimmed.empty()) throw Exception(Format(SBadReleaseDir, configured));
   if (trimmed == "~") throw Exception(Format(STildeReleaseDir, configured));
   std::error_code ec;

@@ -51,18 +51,6 @@ void CheckSource(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::str
   if (Count > kBatchRecords) TVantorExcelOperator::CheckTextLengths(Records, Fields, TableName, 0, Count);
 }
 
-// The table as a view of its records.
-class TTableView : public TInterfacedObject<IOrmixView> {
- public:
-  explicit TTableView(IOrmixTable* Table) : FTable(Table) {}
-  Ref<IOrmixTable> GetTable() override { return FTable; }
-  int32_t GetRecordCount() override { return FTable->GetRecordCount(); }
-  Ref<IOrmixRecord> GetRecord(int32_t Index) override { return FTable->GetRecord(Index); }
-
- private:
-  Ref<IOrmixTable> FTable;
-};
-
 // Writes the records in sheet-sized batches and reads them all into TempTBL, so that the
 // insert that follows is one statement over every record: a batch never sees the rows
 // of the batch before it in the target.
@@ -88,7 +76,7 @@ void TVantorUpdateOperator::ImportTableViaExcel(IOrmixTable* Table, TDataOperate
   // TempTBL lives in the connection: it stays open from the bulk read to the drop.
   TReleaseConnectionScope connections;
   {
-    Ref<IOrmixView> records(new TTableView(Table));
+    Ref<IOrmixView> records(new TTableRecords(Table));
     CheckSource(records.get(), Table->GetSchema()->GetFieldSchemas().get(), TableName, count);
   }
   ReadBatchesIntoTempTable(DataOperater, count, [&](TVantorExcelOperator& Writer, int32_t First, int32_t N) {

@@ -14,17 +14,6 @@
 #include "SysUtils.h"
 #include "VantorNormDBUpdateConsts.h"
 
-namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (unsigned char)s[b] <= ' ') ++b;
-  while (e > b && (unsigned char)s[e - 1] <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
-}  // namespace
-
 void CopyDirTree(const std::string& Source, const std::string& Target) {
   std::string src = Trim(Source), dst = Trim(Target);
   if (src.empty() || dst.empty()) return;

@@ -10,6 +10,7 @@
 
 #include "BiffReader.h"
 #include "SqliteDb.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -89,19 +90,14 @@ std::vector<TToken> Tokenize(const std::string& s) {
 bool Is(const TToken& t, const char* Word) {
   return t.Kind == TTok::Word && strcasecmp(t.Text.c_str(), Word) == 0;
 }
-bool IsP(const TToken& t, char c) { return t.Kind == TTok::Punct && t.Text[0] == c; }
+bool IsPunct(const TToken& t, char c) { return t.Kind == TTok::Punct && t.Text[0] == c; }
 
 // The tokens without blanks, for matching statement shapes.
-std::vector<const TToken*> Solid(const std::vector<TToken>& t) {
+std::vector<const TToken*> WithoutBlanks(const std::vector<TToken>& t) {
   std::vector<const TToken*> r;
   for (const auto& x : t)
     if (x.Kind != TTok::Space) r.push_back(&x);
   return r;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t\r\n"), b = s.find_last_not_of(" \t\r\n");
-  return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
 }
 
 // The database value of the driver text "excel 8.0;key=value;...": a value may stand in
@@ -151,14 +147,14 @@ std::string DriverDatabase(const std::string& driver) {
 // "SELECT * INTO T FROM [excel 8.0;database=F;].[S$]", and the append form
 // "INSERT INTO T SELECT * FROM [excel 8.0;database=F;].[S$]".
 bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
-  auto t = Solid(toks);
+  auto t = WithoutBlanks(toks);
   size_t k = 0;
   const TToken* table = nullptr;
   bool append = false;
-  if (t.size() >= 9 && Is(*t[0], "select") && IsP(*t[1], '*') && Is(*t[2], "into")) {
+  if (t.size() >= 9 && Is(*t[0], "select") && IsPunct(*t[1], '*') && Is(*t[2], "into")) {
     table = t[3];
     k = 4;
-  } else if (t.size() >= 10 && Is(*t[0], "insert") && Is(*t[1], "into") && Is(*t[3], "select") && IsP(*t[4], '*')) {
+  } else if (t.size() >= 10 && Is(*t[0], "insert") && Is(*t[1], "into") && Is(*t[3], "select") && IsPunct(*t[4], '*')) {
     table = t[2];
     k = 5;
     append = true;
@@ -166,11 +162,11 @@ bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
     return false;
   }
   if (table->Kind != TTok::Word && table->Kind != TTok::Bracket) return false;
-  if (t.size() < k + 5 || !Is(*t[k], "from") || t[k + 1]->Kind != TTok::Bracket || !IsP(*t[k + 2], '.') ||
+  if (t.size() < k + 5 || !Is(*t[k], "from") || t[k + 1]->Kind != TTok::Bracket || !IsPunct(*t[k + 2], '.') ||
       t[k + 3]->Kind != TTok::Bracket)
     return false;
   for (size_t m = k + 4; m < t.size(); ++m)
-    if (!IsP(*t[m], ';')) return false;
+    if (!IsPunct(*t[m], ';')) return false;
   const std::string& driver = t[k + 1]->Text;
   if (strncasecmp(driver.c_str(), "excel 8.0;", 10) != 0) return false;
   std::string database = DriverDatabase(driver);
@@ -225,8 +221,8 @@ void ColumnDefinition(std::vector<TToken>& def) {
     if (!Is(def[i], "identity")) continue;
     size_t j = i + 1;
     while (j < def.size() && def[j].Kind == TTok::Space) ++j;
-    if (j < def.size() && IsP(def[j], '(')) {
-      while (j < def.size() && !IsP(def[j], ')')) ++j;
+    if (j < def.size() && IsPunct(def[j], '(')) {
+      while (j < def.size() && !IsPunct(def[j], ')')) ++j;
       if (j < def.size()) ++j;
     }
     if (i > 0 && def[i - 1].Kind == TTok::Space) --i;
@@ -253,11 +249,11 @@ void ColumnDefinition(std::vector<TToken>& def) {
 
 // CREATE TABLE name (defs) and ALTER TABLE name ADD [COLUMN] def.
 void RewriteDefinitions(std::vector<TToken>& toks) {
-  auto t = Solid(toks);
+  auto t = WithoutBlanks(toks);
   if (t.size() < 4) return;
   if (Is(*t[0], "create") && Is(*t[1], "table")) {
     size_t open = 0;
-    while (open < toks.size() && !IsP(toks[open], '(')) ++open;
+    while (open < toks.size() && !IsPunct(toks[open], '(')) ++open;
     if (open >= toks.size()) return;
     std::vector<TToken> out(toks.begin(), toks.begin() + long(open) + 1);
     std::vector<TToken> def;
@@ -265,9 +261,9 @@ void RewriteDefinitions(std::vector<TToken>& toks) {
     size_t i = open + 1;
     for (; i < toks.size(); ++i) {
       const TToken& x = toks[i];
-      if (IsP(x, '(')) ++depth;
-      if (IsP(x, ')')) --depth;
-      if (depth == 0 || (depth == 1 && IsP(x, ','))) {
+      if (IsPunct(x, '(')) ++depth;
+      if (IsPunct(x, ')')) --depth;
+      if (depth == 0 || (depth == 1 && IsPunct(x, ','))) {
         ColumnDefinition(def);
         out.insert(out.end(), def.begin(), def.end());
         def.clear();
@@ -304,12 +300,12 @@ void RewriteIsNull(std::vector<TToken>& toks) {
     if (!Is(toks[i], "isnull")) continue;
     size_t open = i + 1;
     while (open < toks.size() && toks[open].Kind == TTok::Space) ++open;
-    if (open >= toks.size() || !IsP(toks[open], '(')) continue;
+    if (open >= toks.size() || !IsPunct(toks[open], '(')) continue;
     int depth = 0;
     size_t close = open;
     for (; close < toks.size(); ++close) {
-      if (IsP(toks[close], '(')) ++depth;
-      if (IsP(toks[close], ')') && --depth == 0) break;
+      if (IsPunct(toks[close], '(')) ++depth;
+      if (IsPunct(toks[close], ')') && --depth == 0) break;
     }
     if (close >= toks.size()) continue;  // unbalanced: SQLite reports it
     toks.insert(toks.begin() + long(close) + 1, {TTok::Word, " IS NULL)"});
@@ -334,7 +330,7 @@ TAccessStatement TranslateAccessSql(const std::string& AccessSql) {
 
 std::string TableOfQuery(const std::string& AccessSql) {
   std::vector<TToken> toks = Tokenize(AccessSql);
-  auto t = Solid(toks);
+  auto t = WithoutBlanks(toks);
   if (t.empty() || !Is(*t[0], "select")) return "";
   size_t from = 0;
   for (size_t k = 1; k < t.size(); ++k)
@@ -343,7 +339,7 @@ std::string TableOfQuery(const std::string& AccessSql) {
   const TToken& name = *t[from + 1];
   if (name.Kind != TTok::Word && name.Kind != TTok::Bracket && name.Kind != TTok::Quoted) return "";
   for (size_t k = from + 2; k < t.size(); ++k)
-    if (!IsP(*t[k], ';')) return "";
+    if (!IsPunct(*t[k], ';')) return "";
   if (name.Kind != TTok::Quoted) return name.Text;
   std::string q = name.Text.substr(1, name.Text.size() - 2), r;
   for (size_t i = 0; i < q.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "BiffRecords.h"
 #include "CompoundFile.h"
 #include "Utf16.h"
 
@@ -133,7 +134,7 @@ class TContinuedReader {
 std::vector<std::string_view> WithContinues(TRecordReader& rr, std::string_view First) {
   std::vector<std::string_view> frags{First};
   TRecord c;
-  while (rr.PeekType() == 0x003C && rr.Next(c)) frags.push_back(c.Data);
+  while (rr.PeekType() == Biff::kContinue && rr.Next(c)) frags.push_back(c.Data);
   return frags;
 }
 
@@ -165,20 +166,20 @@ class TSheetReader {
 TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
   TRecordReader rr(stream, 0);
   TRecord r;
-  if (!rr.Next(r) || r.Type != 0x0809 || r.Data.size() < 4)
+  if (!rr.Next(r) || r.Type != Biff::kBof || r.Data.size() < 4)
     throw TBadWorkbook{"the stream does not start with a BOF record"};
-  if (Get16(r.Data, 0) != 0x0600) throw TBadWorkbook{"not a BIFF8 (Excel 97-2003) workbook"};
+  if (Get16(r.Data, 0) != Biff::kBiff8Version) throw TBadWorkbook{"not a BIFF8 (Excel 97-2003) workbook"};
 
   std::vector<uint32_t> sstIndex;  // SST entries, as indexes into the result's strings
   TSheetReader sheet;
   bool found = false;
   uint32_t sheetPos = 0;
   std::vector<std::string> sheetNames;
-  while (rr.Next(r) && r.Type != 0x000A) {
+  while (rr.Next(r) && r.Type != Biff::kEof) {
     switch (r.Type) {
-      case 0x002F:
+      case Biff::kFilePass:
         throw TBadWorkbook{"the workbook is encrypted"};
-      case 0x0085: {  // BOUNDSHEET
+      case Biff::kBoundSheet: {  // BOUNDSHEET
         TContinuedReader cr({r.Data.substr(std::min<size_t>(6, r.Data.size()))});
         std::string name = cr.String(true);
         uint8_t kind = r.Data.size() > 5 ? uint8_t(r.Data[5]) : 0;
@@ -189,7 +190,7 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         }
         break;
       }
-      case 0x00FC: {  // SST
+      case Biff::kSst: {  // SST
         std::vector<std::string_view> frags = WithContinues(rr, r.Data);
         if (frags[0].size() < 8) throw TBadWorkbook{"SST record too short"};
         uint32_t unique = Get32(frags[0], 4);
@@ -210,7 +211,7 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
   }
 
   TRecordReader sr(stream, sheetPos);
-  if (!sr.Next(r) || r.Type != 0x0809) throw TBadWorkbook{"the worksheet does not start with a BOF record"};
+  if (!sr.Next(r) || r.Type != Biff::kBof) throw TBadWorkbook{"the worksheet does not start with a BOF record"};
   using K = TBiffSheetData::TKind;
   auto cellAt = [](std::string_view d, size_t need) {
     if (d.size() < need) throw TBadWorkbook{"cell record too short"};
@@ -218,18 +219,18 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
   int depth = 0;  // embedded substreams (charts) are skipped
   while (sr.Next(r)) {
     std::string_view d = r.Data;
-    if (r.Type == 0x0809) {
+    if (r.Type == Biff::kBof) {
       ++depth;
       continue;
     }
-    if (r.Type == 0x000A) {
+    if (r.Type == Biff::kEof) {
       if (depth == 0) break;
       --depth;
       continue;
     }
     if (depth > 0) continue;
     switch (r.Type) {
-      case 0x0200:  // DIMENSIONS
+      case Biff::kDimensions:  // DIMENSIONS
         cellAt(d, 12);
         sheet.Data.FirstRow = Get32(d, 0);
         sheet.Data.LastRow = Get32(d, 4);
@@ -237,29 +238,29 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         sheet.Data.LastCol = Get16(d, 10);
         sheet.HaveDims = true;
         break;
-      case 0x00FD: {  // LABELSST
+      case Biff::kLabelSst: {  // LABELSST
         cellAt(d, 10);
         uint32_t i = Get32(d, 6);
         if (i >= sstIndex.size()) throw TBadWorkbook{Format("shared string %d does not exist", int(i))};
         sheet.Add(Get16(d, 0), Get16(d, 2), K::Text, sstIndex[i], 0);
         break;
       }
-      case 0x0204: {  // LABEL
+      case Biff::kLabel: {  // LABEL
         cellAt(d, 9);
         std::vector<std::string_view> frags = WithContinues(sr, d.substr(6));
         TContinuedReader cr(std::move(frags));
         sheet.Add(Get16(d, 0), Get16(d, 2), K::Text, sheet.AddText(cr.String()), 0);
         break;
       }
-      case 0x0203:  // NUMBER
+      case Biff::kNumber:  // NUMBER
         cellAt(d, 14);
         sheet.Add(Get16(d, 0), Get16(d, 2), K::Number, 0, GetF64(d, 6));
         break;
-      case 0x027E:  // RK
+      case Biff::kRk:  // RK
         cellAt(d, 10);
         sheet.Add(Get16(d, 0), Get16(d, 2), K::Number, 0, DecodeRK(Get32(d, 6)));
         break;
-      case 0x00BD: {  // MULRK
+      case Biff::kMulRk: {  // MULRK
         cellAt(d, 6);
         uint16_t row = Get16(d, 0), col = Get16(d, 2);
         size_t n = (d.size() - 6) / 6;
@@ -267,16 +268,16 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
           sheet.Add(row, uint16_t(col + k), K::Number, 0, DecodeRK(Get32(d, 4 + 6 * k + 2)));
         break;
       }
-      case 0x0205: {  // BOOLERR
+      case Biff::kBoolErr: {  // BOOLERR
         cellAt(d, 8);
         uint8_t v = uint8_t(d[6]), isError = uint8_t(d[7]);
         sheet.Add(Get16(d, 0), Get16(d, 2), isError ? K::Error : K::Boolean, 0, v);
         break;
       }
-      case 0x0201:  // BLANK: formatting only, no value
-      case 0x00BE:  // MULBLANK
+      case Biff::kBlank:  // BLANK: formatting only, no value
+      case Biff::kMulBlank:  // MULBLANK
         break;
-      case 0x0006: {  // FORMULA: its cached result
+      case Biff::kFormula: {  // FORMULA: its cached result
         cellAt(d, 14);
         uint16_t row = Get16(d, 0), col = Get16(d, 2);
         if (Get16(d, 12) != 0xFFFF) {
@@ -286,8 +287,8 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         switch (uint8_t(d[6])) {
           case 0: {  // text: in the STRING record that follows (after any shared/array formula)
             TRecord s;
-            while (sr.PeekType() == 0x04BC || sr.PeekType() == 0x0221 || sr.PeekType() == 0x0236) sr.Next(s);
-            if (sr.PeekType() == 0x0207 && sr.Next(s)) {
+            while (sr.PeekType() == Biff::kShrFmla || sr.PeekType() == Biff::kArray || sr.PeekType() == Biff::kTable) sr.Next(s);
+            if (sr.PeekType() == Biff::kString && sr.Next(s)) {
               TContinuedReader cr(WithContinues(sr, s.Data));
               sheet.Add(row, col, K::Text, sheet.AddText(cr.String()), 0);
             }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "BiffRecords.h"
 #include "CompoundFile.h"
 #include "Utf16.h"
 
@@ -92,9 +93,9 @@ void ShortString(TStream& s, const std::string& Utf8) {
 }
 
 void Bof(TStream& s, uint16_t Kind) {
-  size_t r = s.BeginRecord(0x0809);
-  s.U16(0x0600);  // BIFF8
-  s.U16(Kind);    // 0x0005 workbook globals, 0x0010 worksheet
+  size_t r = s.BeginRecord(Biff::kBof);
+  s.U16(Biff::kBiff8Version);
+  s.U16(Kind);  // the substream: globals or a worksheet
   s.U16(0x0DBB);  // build
   s.U16(0x07CC);  // year
   s.U32(0);
@@ -102,10 +103,10 @@ void Bof(TStream& s, uint16_t Kind) {
   s.EndRecord(r);
 }
 
-void Eof(TStream& s) { s.EndRecord(s.BeginRecord(0x000A)); }
+void Eof(TStream& s) { s.EndRecord(s.BeginRecord(Biff::kEof)); }
 
 void Font(TStream& s) {
-  size_t r = s.BeginRecord(0x0031);
+  size_t r = s.BeginRecord(Biff::kFont);
   s.U16(200);     // height in twips
   s.U16(0);       // attributes
   s.U16(0x7FFF);  // automatic colour
@@ -120,7 +121,7 @@ void Font(TStream& s) {
 }
 
 void Xf(TStream& s, bool Style) {
-  size_t r = s.BeginRecord(0x00E0);
+  size_t r = s.BeginRecord(Biff::kXf);
   s.U16(0);                          // font 0
   s.U16(0);                          // format "General"
   s.U16(Style ? 0xFFF5 : 0x0001);    // locked; a style XF has no parent
@@ -144,13 +145,13 @@ void SharedStrings(TStream& s, const std::vector<const std::string*>& Strings, u
   };
   std::vector<TBucket> buckets;
 
-  size_t rec = s.BeginRecord(0x00FC);
+  size_t rec = s.BeginRecord(Biff::kSst);
   s.U32(Refs);
   s.U32(n);
   auto used = [&] { return s.Bytes.size() - rec; };
   auto next = [&] {
     s.EndRecord(rec);
-    rec = s.BeginRecord(0x003C);  // CONTINUE
+    rec = s.BeginRecord(Biff::kContinue);  // CONTINUE
   };
   std::u16string u;  // reused: one buffer for every string
   for (uint32_t i = 0; i < n; ++i) {
@@ -182,7 +183,7 @@ void SharedStrings(TStream& s, const std::vector<const std::string*>& Strings, u
   }
   s.EndRecord(rec);
 
-  size_t ext = s.BeginRecord(0x00FF);
+  size_t ext = s.BeginRecord(Biff::kExtSst);
   s.U16(perBucket);
   for (const TBucket& b : buckets) {
     s.U32(b.Pos);
@@ -263,14 +264,14 @@ std::string TBiffWorkbook::BuildStream() const {
     for (const auto& c : sh->FCells) refs += c.Kind == TBiffSheet::TKind::Text;
 
   TStream s;
-  Bof(s, 0x0005);
+  Bof(s, Biff::kGlobalsSubstream);
   {
-    size_t r = s.BeginRecord(0x0042);  // CODEPAGE: UTF-16
+    size_t r = s.BeginRecord(Biff::kCodePage);  // CODEPAGE: UTF-16
     s.U16(1200);
     s.EndRecord(r);
   }
   {
-    size_t r = s.BeginRecord(0x003D);  // WINDOW1
+    size_t r = s.BeginRecord(Biff::kWindow1);  // WINDOW1
     s.U16(0);
     s.U16(0);
     s.U16(0x3A98);
@@ -286,7 +287,7 @@ std::string TBiffWorkbook::BuildStream() const {
   for (int i = 0; i < 15; ++i) Xf(s, true);
   Xf(s, false);  // XF 15: the cells' format
   {
-    size_t r = s.BeginRecord(0x0293);  // STYLE: built-in "Normal"
+    size_t r = s.BeginRecord(Biff::kStyle);  // STYLE: built-in "Normal"
     s.U16(0x8000);
     s.U8(0);
     s.U8(0xFF);
@@ -294,7 +295,7 @@ std::string TBiffWorkbook::BuildStream() const {
   }
   std::vector<size_t> sheetOffsets;
   for (const TBiffSheet* sh : sheets) {
-    size_t r = s.BeginRecord(0x0085);  // BOUNDSHEET
+    size_t r = s.BeginRecord(Biff::kBoundSheet);  // BOUNDSHEET
     sheetOffsets.push_back(s.Bytes.size());
     s.U32(0);  // patched below
     s.U8(0);   // visible
@@ -308,7 +309,7 @@ std::string TBiffWorkbook::BuildStream() const {
   for (size_t k = 0; k < sheets.size(); ++k) {
     const TBiffSheet* sh = sheets[k];
     s.Patch32(sheetOffsets[k], uint32_t(s.Bytes.size()));
-    Bof(s, 0x0010);
+    Bof(s, Biff::kWorksheetSubstream);
     uint32_t firstRow = 0, lastRow = 0;
     uint16_t firstCol = 0, lastCol = 0;
     if (!sh->FCells.empty()) {
@@ -321,7 +322,7 @@ std::string TBiffWorkbook::BuildStream() const {
       }
     }
     {
-      size_t r = s.BeginRecord(0x0200);  // DIMENSIONS
+      size_t r = s.BeginRecord(Biff::kDimensions);  // DIMENSIONS
       s.U32(firstRow);
       s.U32(lastRow);
       s.U16(firstCol);
@@ -336,7 +337,7 @@ std::string TBiffWorkbook::BuildStream() const {
         case TBiffSheet::TKind::Text: {  // LABELSST
           const uint8_t v[4] = {uint8_t(c.Text & 0xFF), uint8_t((c.Text >> 8) & 0xFF),
                                 uint8_t((c.Text >> 16) & 0xFF), uint8_t(c.Text >> 24)};
-          s.Cell(0x00FD, r, c.Col, v, 4);
+          s.Cell(Biff::kLabelSst, r, c.Col, v, 4);
           break;
         }
         case TBiffSheet::TKind::Number: {  // NUMBER (IEEE double, little-endian)
@@ -344,18 +345,18 @@ std::string TBiffWorkbook::BuildStream() const {
           std::memcpy(&b, &c.Number, 8);
           uint8_t v[8];
           for (int i = 0; i < 8; ++i) v[i] = uint8_t((b >> (8 * i)) & 0xFF);
-          s.Cell(0x0203, r, c.Col, v, 8);
+          s.Cell(Biff::kNumber, r, c.Col, v, 8);
           break;
         }
         case TBiffSheet::TKind::Boolean: {  // BOOLERR
           const uint8_t v[2] = {uint8_t(c.Number != 0 ? 1 : 0), 0};
-          s.Cell(0x0205, r, c.Col, v, 2);
+          s.Cell(Biff::kBoolErr, r, c.Col, v, 2);
           break;
         }
       }
     }
     {
-      size_t r = s.BeginRecord(0x023E);  // WINDOW2
+      size_t r = s.BeginRecord(Biff::kWindow2);  // WINDOW2
       s.U16(k == 0 ? 0x06B6 : 0x04B6);
       s.U16(0);
       s.U16(0);

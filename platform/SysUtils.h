@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "PlatformExport.h"
 
@@ -44,6 +45,23 @@ class MIREL_EXPORT EListError : public Exception {
   do {                                                       \
     if (!(Cond)) ::AssertionFailed(__FILE__, __LINE__);      \
   } while (0)
+
+// Trim(S): S without the characters at or below the space at either end (blanks, line
+// breaks and the other control characters), as the run-time library's Trim.
+inline std::string Trim(std::string_view S) {
+  size_t b = 0, e = S.size();
+  while (b < e && static_cast<unsigned char>(S[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(S[e - 1]) <= ' ') --e;
+  return std::string(S.substr(b, e - b));
+}
+
+// UpperCase(S): S with its ASCII letters in upper case; every other byte (UTF-8 text
+// included) stays as it is.
+inline std::string UpperCase(std::string S) {
+  for (char& c : S)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return S;
+}
 
 // Format("键[%s]对应的节点已存在", Key): the one formatting helper for the system's
 // message patterns (%s, %d, %x, %f as in printf).

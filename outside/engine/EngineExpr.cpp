@@ -5,6 +5,7 @@
 
 #include "EngineLexer.h"
 #include "EngineObjects.h"
+#include "SysUtils.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ class TParser {
       n->Qualifier = n->Name;
       n->Name = Lx.Next().Text;
     }
-    n->UpperName = UpperAscii(n->Name);
+    n->UpperName = UpperCase(n->Name);
     return n;
   }
   PNode Primary() {
@@ -264,7 +265,7 @@ class TParser {
       if (tt.Kind != TTokKind::Name && tt.Kind != TTokKind::BracketName)
         Ex.Fail(tt.Pos, Format("table name expected in %s", fi->Name));
       n->Name = Lx.Next().Text;
-      n->UpperName = UpperAscii(n->Name);
+      n->UpperName = UpperCase(n->Name);
       count = 1;
       while (Lx.IsSymbol(",")) {
         Lx.Next();

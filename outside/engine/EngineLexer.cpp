@@ -24,13 +24,6 @@ bool SameTextAscii(const std::string& A, const std::string& B) {
   return true;
 }
 
-std::string UpperAscii(const std::string& S) {
-  std::string r = S;
-  for (char& c : r)
-    if (c >= 'a' && c <= 'z') c = char(c - 32);
-  return r;
-}
-
 TExprLexer::TExprLexer(const std::string& Text, const TExpression& Owner) : FOwner(Owner) {
   size_t i = 0, n = Text.size();
   auto at = [&](size_t k) -> unsigned char { return k < n ? static_cast<unsigned char>(Text[k]) : 0; };

@@ -37,4 +37,3 @@ class TExprLexer {
 };
 
 bool SameTextAscii(const std::string& A, const std::string& B);
-std::string UpperAscii(const std::string& S);

@@ -191,11 +191,15 @@ int main(int argc, char** argv) {
     WriteHostStatsIfAsked(call, loadBefore);
     if (!run.empty()) {
       if (!pressed && rc == 0) rc = 1;
-      // Only a command that ended well has a release tree to name.
+      // Only a command that ended well has a release tree to name. The tool's window
+      // answers 2 when it was closed (as the host closes it after the command).
+      const char* how = result == 2 ? "and its window was closed" : "and the tool returned";
       if (pressed && !unattended.Failed) {
         TIniFile ini(ExeDir() + "DirConfig.ini");
-        std::printf("modal result %d; release tree: %s\n", result,
+        std::printf("the command ended well %s; release tree: %s\n", how,
                     ini.ReadString("directory", "path", "~/DeRelease").c_str());
+      } else if (pressed) {
+        std::fprintf(stderr, "normdb-host: the command failed %s; the message above says why\n", how);
       }
     }
   } catch (const std::exception& e) {

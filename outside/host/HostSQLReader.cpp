@@ -20,12 +20,6 @@ namespace {
 
 enum class TAffinity { Blob, Text, Numeric, Integer, Real };
 
-std::string UpperAscii(std::string s) {
-  for (auto& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return s;
-}
-
 char Fold(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
 // Names as SQLite compares them: ASCII letters in either case.
@@ -37,7 +31,7 @@ inline bool EqualNoCase(std::string_view a, std::string_view b) {
 }
 
 TAffinity AffinityOf(const std::string& Declared) {
-  const std::string t = UpperAscii(Declared);
+  const std::string t = UpperCase(Declared);
   auto has = [&](const char* w) { return t.find(w) != std::string::npos; };
   if (has("INT")) return TAffinity::Integer;
   if (has("CHAR") || has("CLOB") || has("TEXT")) return TAffinity::Text;
@@ -245,7 +239,7 @@ class TPlainReader {
     if (!Keyword("TABLE")) return false;
     THostSQLTable t;
     t.Name = Ident();
-    if (t.Name.empty() || FindTable(Tables, t.Name) >= 0 || UpperAscii(t.Name).rfind("SQLITE_", 0) == 0) return false;
+    if (t.Name.empty() || FindTable(Tables, t.Name) >= 0 || UpperCase(t.Name).rfind("SQLITE_", 0) == 0) return false;
     if (!Punct('(')) return false;
     std::vector<TAffinity> affinity;
     do {
@@ -455,12 +449,6 @@ std::string RowsInRowIdOrder(const THostSQLTable& T) {
   return from + " not indexed";
 }
 
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
 }  // namespace
 
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables) {
@@ -497,7 +485,7 @@ std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {
       THostSQLColumn c{info.Column(0).AsString(), info.Column(1).AsString(), false};
       const bool part = info.Column(2).AsInteger() > 0;
       keyParts += part;
-      c.Key = part && UpperAscii(Trim(c.Type)) == "INTEGER";
+      c.Key = part && UpperCase(Trim(c.Type)) == "INTEGER";
       t.Columns.push_back(std::move(c));
     }
     if (keyParts > 1)  // a key of several columns is no row id

@@ -28,21 +28,9 @@ std::string ExeFolder() {
   return ec ? std::string("./") : p.parent_path().string() + "/";
 }
 
-std::string Upper(std::string s) {
-  for (auto& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return "";
-  size_t e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
-}
-
 // Engine data type and size of a declared SQLite column type.
 std::pair<uint8_t, uint8_t> EngineType(const std::string& Declared) {
-  std::string t = Upper(Trim(Declared));
+  std::string t = UpperCase(Trim(Declared));
   uint8_t size = 0;
   if (size_t p = t.find('('); p != std::string::npos) {
     size = uint8_t(std::clamp(std::atoi(t.c_str() + p + 1), 0, 255));

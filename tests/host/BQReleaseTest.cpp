@@ -16,27 +16,16 @@
 #include <vector>
 
 #include "HostTables.h"
+#include "Process.h"
 #include "TestTempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Shell(const std::string& Cmd, int* Code = nullptr) {
-  std::string out;
-  FILE* p = popen((Cmd + " 2>&1").c_str(), "r");
-  if (!p) return "popen failed";
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof(buf), p)) > 0) out.append(buf, n);
-  const int status = pclose(p);
-  if (Code) *Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
-
 // One answer of the sqlite3 program on a release database, without the final line break.
 std::string Sqlite3(const fs::path& Db, const std::string& Query) {
-  std::string out = Shell(std::string("'" SQLITE3_PROGRAM "' -bail -readonly '") + Db.string() + "' \"" + Query + "\"");
+  std::string out = RunProcess({SQLITE3_PROGRAM, "-bail", "-readonly", Db, Query}).All();
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }
@@ -114,10 +103,11 @@ class BQRelease : public ::testing::Test {
     }
     fs::copy(bin / "Template", *Tmp / "Template");
     Tmp->Write("DirConfig.ini", "[directory]\npath=" + (*Tmp / "release").string() + "\n");
-    int code = -1;
-    RunOutput = Shell("cd '" + Tmp->Path().string() + "' && ./normdb-host --data '" NORMDB_SAMPLE_DIR "' --run all",
-                      &code);
-    RunCode = code;
+    TProcessOptions options;
+    options.WorkDir = Tmp->Path();
+    const TProcessResult r = RunProcess({"./normdb-host", "--data", NORMDB_SAMPLE_DIR, "--run", "all"}, options);
+    RunOutput = r.All();
+    RunCode = r.ExitCode;
   }
   static void TearDownTestSuite() {
     delete Tmp;

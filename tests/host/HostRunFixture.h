@@ -3,12 +3,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "Process.h"
 #include "TestTempDir.h"
 
 class THostRunFixture : public ::testing::Test {
@@ -23,20 +24,19 @@ class THostRunFixture : public ::testing::Test {
     Tmp.Write("DirConfig.ini", "[directory]\npath=" + (Tmp / "release").string() + "\n");
   }
 
-  // Runs the host on the sample data with Args (Env: assignments put before it); its
-  // exit code, with its output in Out. A host that does not end is stopped after two
-  // minutes (exit code 124).
-  int Run(const std::string& Args, std::string& Out, const std::string& Env = "") {
-    const std::string cmd = "cd '" + Tmp.Path().string() + "' && " + Env +
-                            " timeout -k 5 120 ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args +
-                            " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof(buf), p)) > 0) Out.append(buf, n);
-    int status = pclose(p);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Runs the host on the sample data with Args (Env: variables set, or removed without a
+  // value); its exit code, with what it wrote on both streams in Out. A host that does not
+  // end is killed after two minutes.
+  int Run(const std::vector<std::string>& Args, std::string& Out,
+          const std::map<std::string, std::optional<std::string>>& Env = {}) {
+    std::vector<std::string> argv = {"./normdb-host", "--data", NORMDB_SAMPLE_DIR};
+    argv.insert(argv.end(), Args.begin(), Args.end());
+    TProcessOptions options;
+    options.WorkDir = Tmp.Path();
+    options.Env = Env;
+    const TProcessResult r = RunProcess(argv, options);
+    Out += r.All();
+    return r.ExitCode;
   }
 
   // A path inside the release root.

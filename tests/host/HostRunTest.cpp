@@ -22,9 +22,9 @@ class HostRun : public THostRunFixture {};
 TEST_F(HostRun, BuildAllOnTheSampleData) {
   Tmp.Write("release/北京/定额库/stale.txt");  // an earlier tree's: it goes
   std::string out;
-  ASSERT_EQ(Run("--run all --screenshot shot.png", out), 0) << out;
+  ASSERT_EQ(Run({"--run", "all", "--screenshot", "shot.png"}, out), 0) << out;
   EXPECT_NE(out.find("OK!~ 恭喜生成成功~~\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("modal result 2; release tree: " + (Tmp / "release").string()), std::string::npos) << out;
+  EXPECT_NE(out.find("the command ended well and its window was closed; release tree: " + (Tmp / "release").string()), std::string::npos) << out;
   EXPECT_TRUE(fs::file_size(Tmp / "shot.png") > 0);
   EXPECT_FALSE(fs::exists(R("北京/定额库/stale.txt")));
 
@@ -68,23 +68,24 @@ TEST_F(HostRun, BuildAllOnTheSampleData) {
 
 TEST_F(HostRun, SelectedRegionAndUnknownRegion) {
   std::string out;
-  ASSERT_EQ(Run("--run region 天津", out), 0) << out;
+  ASSERT_EQ(Run({"--run", "region", "天津"}, out), 0) << out;
   EXPECT_TRUE(fs::exists(R("天津/定额库/北京天津城际轨道交通工程定额/轨道工程/定额基础数据.mdb")));
   EXPECT_TRUE(fs::exists(R("天津/专业库/北京天津城际轨道交通工程定额/轨道工程/定额专业数据.mdb")));
   EXPECT_FALSE(fs::exists(R("北京")));
   std::string out2;
-  EXPECT_EQ(Run("--run region 火星", out2), 2) << out2;
+  EXPECT_EQ(Run({"--run", "region", "火星"}, out2), 2) << out2;
   EXPECT_NE(out2.find("no region \"火星\""), std::string::npos);
 }
 
 TEST_F(HostRun, AFailedCommandFailsTheRun) {
   fs::remove(Tmp / "Template/清单专业库.MDB");
   std::string out;
-  EXPECT_EQ(Run("--run all", out), 1) << out;
+  EXPECT_EQ(Run({"--run", "all"}, out), 1) << out;
   // Found before anything is touched, by name and cause.
   EXPECT_NE(out.find("模板文件[" + (Tmp / "Template/清单专业库.MDB").string() + "]不能读取"), std::string::npos) << out;
   EXPECT_EQ(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
   EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
+  EXPECT_NE(out.find("the command failed"), std::string::npos) << out;
 }
 
 // Release roots that are no release tree: the run fails with the tool's message, names
@@ -110,7 +111,7 @@ TEST_F(HostRun, ARootThatIsNoReleaseTreeFailsTheRunAndDeletesNothing) {
     else
       fs::remove(Tmp / "DirConfig.ini");
     std::string out;
-    EXPECT_EQ(Run("--run region 北京", out, "HOME='" + home + "'"), 1) << out;
+    EXPECT_EQ(Run({"--run", "region", "北京"}, out, {{"HOME", home}}), 1) << out;
     EXPECT_NE(out.find(c.Message), std::string::npos) << out;
     EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
     EXPECT_EQ(out.find("OK!~"), std::string::npos) << out;
@@ -122,7 +123,7 @@ TEST_F(HostRun, ARootThatIsNoReleaseTreeFailsTheRunAndDeletesNothing) {
 
 TEST_F(HostRun, AScreenshotWithoutACommandWritesTheWindowAndEnds) {
   std::string out;
-  ASSERT_EQ(Run("--screenshot shot.png", out), 0) << out;
+  ASSERT_EQ(Run({"--screenshot", "shot.png"}, out), 0) << out;
   EXPECT_GT(fs::file_size(Tmp / "shot.png"), 0u);
   EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
 }

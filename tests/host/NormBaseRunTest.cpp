@@ -97,7 +97,7 @@ std::string DeltaRows(const std::string& Source, const std::string& Resources, c
 
 TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
   std::string out;
-  ASSERT_EQ(Run("--run all", out), 0) << out;
+  ASSERT_EQ(Run({"--run", "all"}, out), 0) << out;
   ASSERT_NE(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
 
   const std::string lmmColumns = "NormItemID || '|' || ResID || '|' || CostTypeID || '|' || Usage";

@@ -128,7 +128,7 @@ std::string DumpModel(IOrmixModel* Model) {
 
 TEST_F(NormTradeRun, SpecialtyDatabasesHoldTheHostsRows) {
   std::string out;
-  ASSERT_EQ(Run("--run all", out), 0) << out;
+  ASSERT_EQ(Run({"--run", "all"}, out), 0) << out;
 
   std::set<std::string> specialties;
   int databases = 0, sharedDefines = 0;

@@ -114,7 +114,7 @@ TEST_F(RunLockRun, ASecondRunOfOneInstallationIsRefusedAndChangesNothing) {
     SCOPED_TRACE(root.string());
     Tmp.Write("DirConfig.ini", "[directory]\npath=" + root.string() + "\n");
     std::string out;
-    EXPECT_EQ(Run("--run all", out), 1) << out;
+    EXPECT_EQ(Run({"--run", "all"}, out), 1) << out;
     EXPECT_NE(out.find("目录[" + (Tmp / "Template").string() + "/]正被另一个生成命令使用（进程号" + std::to_string(a) + "）"),
               std::string::npos)
         << out;
@@ -129,7 +129,7 @@ TEST_F(RunLockRun, ASecondRunOfOneInstallationIsRefusedAndChangesNothing) {
   const std::string census = Census(Tmp / "release");
   EXPECT_GT(census.size(), 1000u);
   std::string out;
-  ASSERT_EQ(Run("--run all", out), 0) << out;
+  ASSERT_EQ(Run({"--run", "all"}, out), 0) << out;
   EXPECT_EQ(Census(Tmp / "release"), census);
 }
 
@@ -140,13 +140,13 @@ TEST_F(RunLockRun, TwoInstallationsOnOneRootRunOneAtATime) {
   ASSERT_TRUE(HoldsLock(a, Tmp / "release")) << ReadAll(Tmp / "a.log");
   kill(a, SIGSTOP);
   std::string out;
-  EXPECT_EQ(Run("--run all", out), 1) << out;
+  EXPECT_EQ(Run({"--run", "all"}, out), 1) << out;
   EXPECT_NE(out.find("目录[" + (Tmp / "release").string() + "]正被另一个生成命令使用（进程号" + std::to_string(a) + "）"),
             std::string::npos)
       << out;
   kill(a, SIGCONT);
   ASSERT_EQ(Wait(a), 0) << ReadAll(Tmp / "a.log");
-  ASSERT_EQ(Run("--run all", out), 0) << out;  // the first run's locks went with it
+  ASSERT_EQ(Run({"--run", "all"}, out), 0) << out;  // the first run's locks went with it
 }
 
 TEST_F(RunLockRun, ARunKilledWhileLockedLeavesNoStaleLock) {
@@ -156,7 +156,7 @@ TEST_F(RunLockRun, ARunKilledWhileLockedLeavesNoStaleLock) {
   kill(a, SIGKILL);
   Wait(a);
   std::string out;
-  ASSERT_EQ(Run("--run all", out), 0) << out;
+  ASSERT_EQ(Run({"--run", "all"}, out), 0) << out;
   EXPECT_NE(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
 }
 
@@ -168,7 +168,7 @@ TEST_F(RunLockRun, RootsWithTheCharactersOfConnectionTextsBuildTheSample) {
     ASSERT_EQ(SqlExec((Tmp / "semi").string(), "CREATE TABLE IF NOT EXISTS Decoy(x)"), "");
     Tmp.Write("DirConfig.ini", "[directory]\npath=" + root.string() + "\n");
     std::string out;
-    ASSERT_EQ(Run("--run all", out), 0) << out;
+    ASSERT_EQ(Run({"--run", "all"}, out), 0) << out;
     EXPECT_NE(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
     EXPECT_EQ(SqlRows((Tmp / "semi").string(), "select group_concat(name) from sqlite_master"), "Decoy");
     const fs::path db = root / "北京/定额库/北京市建设工程预算定额(2012)/房屋建筑与装饰工程/定额基础数据.mdb";

@@ -125,7 +125,7 @@ TEST_F(InstalledRun, ReleaseTreeEqualsTheBuildTreesRun) {
   if (!NORMDB_STANDINS_INSTALLED) GTEST_SKIP() << "built with NORMDB_INSTALL_STANDINS off";
   ASSERT_INSTALLED();
   std::string buildOut;
-  ASSERT_EQ(Run("--run all", buildOut), 0) << buildOut;
+  ASSERT_EQ(Run({"--run", "all"}, buildOut), 0) << buildOut;
 
   // The installed host with a DirConfig.ini of its own, on the installed sample (its default), from a
   // folder outside both trees; the dynamic loader reports every object it initialises.

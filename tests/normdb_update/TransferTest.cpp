@@ -1,5 +1,6 @@
 // The table transfers: bulk through the workbook and TempTBL, and the record-by-record
 // path into empty tables, against a real release database.
+#include "Process.h"
 #include "TransferFixture.h"
 #include "VantorNormDBUpdateOperator.h"
 
@@ -311,15 +312,14 @@ TEST_F(Transfer, IntegersBeyondADoubleArriveExactly) {
   EXPECT_EQ(Rows("select NormItemID from NormItem where NormItemID > 9007199254740992"),
             "9007199254740993;9223372036854775807");
   // The workbook that carried them reads the same in xlrd: every value its source's.
-  const std::string cmd = "/usr/bin/python3 -c \"import xlrd,sys; s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
-                          "print(';'.join(str(s.cell_value(r,1) if s.cell_type(r,1)==1 else int(s.cell_value(r,1))) "
-                          "for r in range(1, s.nrows)))\" '" + Workbook() + "'";
-  FILE* p = popen(cmd.c_str(), "r");
-  ASSERT_NE(p, nullptr);
-  char buf[512] = {};
-  size_t got = fread(buf, 1, sizeof(buf) - 1, p);
-  pclose(p);
-  EXPECT_EQ(std::string(buf, got),
+  const TProcessResult xlrd = RunProcess(
+      {"/usr/bin/python3", "-c",
+       "import xlrd,sys; s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+       "print(';'.join(str(s.cell_value(r,1) if s.cell_type(r,1)==1 else int(s.cell_value(r,1))) "
+       "for r in range(1, s.nrows)))",
+       Workbook()});
+  ASSERT_EQ(xlrd.ExitCode, 0) << xlrd.Err;
+  EXPECT_EQ(xlrd.Out,
             "9007199254740993;9223372036854775807;-9223372036854775808;-9007199254740993;9007199254740992;42\n");
 }
 
