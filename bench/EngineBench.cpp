@@ -63,7 +63,8 @@ void BM_LocateDataField(benchmark::State& state) {
 
 constexpr int ItemCount = 200, Resources = 300, DetailsAnItem = 10;
 
-void Fields(IOrmixTable* T, std::initializer_list<std::tuple<const char*, uint8_t, uint8_t, const char*>> Defs) {
+void Fields(IOrmixTable* T,
+            std::initializer_list<std::tuple<const char*, uint8_t, uint8_t, const char*>> Defs) {
   Ref<IOrmixFieldSchemas> fs = T->GetSchema()->GetFieldSchemas();
   for (auto [name, kind, type, formula] : Defs) {
     Ref<IOrmixFieldSchema> f = fs->Add(kind);
@@ -87,7 +88,8 @@ struct TRateData {
     CalcItem = ts->AddTable("NormItem");
     CalcRes = ts->AddTable("Resource");
     CalcDetail = ts->AddTable("LMMDetail");
-    Fields(CalcItem.get(), {{"NormItemID", ofkKeyField, 0, ""}, {"Code", ofkDataField, oftString, ""},
+    Fields(CalcItem.get(), {{"NormItemID", ofkKeyField, 0, ""},
+                            {"Code", ofkDataField, oftString, ""},
                             {"NormRate", ofkDataField, oftFloat, ""}});
     for (int k = 0; k < 5; ++k) {
       static std::string formulas[5];
@@ -95,19 +97,28 @@ struct TRateData {
                     ", Price, 0), ResID = LMMDetail.ResID), 0), NormItemID = NormItem.NormItemID)";
       Fields(CalcItem.get(), {{RateFields[k], ofkDataField, oftFloat, formulas[k].c_str()}});
     }
-    Fields(CalcRes.get(), {{"ResID", ofkKeyField, 0, ""}, {"ResType", ofkDataField, oftSmallInt, ""},
-                           {"Price", ofkDataField, oftFloat, ""}, {"Name", ofkDataField, oftString, ""}});
-    Fields(CalcDetail.get(), {{"LMMDetailID", ofkKeyField, 0, ""}, {"NormItemID", ofkDataField, oftInteger, ""},
-                              {"ResID", ofkDataField, oftInteger, ""}, {"Usage", ofkDataField, oftFloat, ""}});
+    Fields(CalcRes.get(), {{"ResID", ofkKeyField, 0, ""},
+                           {"ResType", ofkDataField, oftSmallInt, ""},
+                           {"Price", ofkDataField, oftFloat, ""},
+                           {"Name", ofkDataField, oftString, ""}});
+    Fields(CalcDetail.get(), {{"LMMDetailID", ofkKeyField, 0, ""},
+                              {"NormItemID", ofkDataField, oftInteger, ""},
+                              {"ResID", ofkDataField, oftInteger, ""},
+                              {"Usage", ofkDataField, oftFloat, ""}});
     Items = new TEngineTable;
     Details = new TEngineTable;
     Res = new TEngineTable;
-    Fields(Items.get(), {{"NormItemID", ofkKeyField, 0, ""}, {"Code", ofkDataField, oftString, ""},
+    Fields(Items.get(), {{"NormItemID", ofkKeyField, 0, ""},
+                         {"Code", ofkDataField, oftString, ""},
                          {"NormRate", ofkDataField, oftFloat, ""}});
-    Fields(Res.get(), {{"ResID", ofkKeyField, 0, ""}, {"ResType", ofkDataField, oftSmallInt, ""},
-                       {"Price", ofkDataField, oftFloat, ""}, {"Name", ofkDataField, oftString, ""}});
-    Fields(Details.get(), {{"LMMDetailID", ofkKeyField, 0, ""}, {"NormItemID", ofkDataField, oftInteger, ""},
-                           {"ResID", ofkDataField, oftInteger, ""}, {"Usage", ofkDataField, oftFloat, ""}});
+    Fields(Res.get(), {{"ResID", ofkKeyField, 0, ""},
+                       {"ResType", ofkDataField, oftSmallInt, ""},
+                       {"Price", ofkDataField, oftFloat, ""},
+                       {"Name", ofkDataField, oftString, ""}});
+    Fields(Details.get(), {{"LMMDetailID", ofkKeyField, 0, ""},
+                           {"NormItemID", ofkDataField, oftInteger, ""},
+                           {"ResID", ofkDataField, oftInteger, ""},
+                           {"Usage", ofkDataField, oftFloat, ""}});
     for (int r = 1; r <= Resources; ++r) {
       Ref<IOrmixRecord> rec = Res->NewRecord();
       rec->SetAsInteger("ResID", r);

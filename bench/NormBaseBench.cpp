@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -70,7 +69,8 @@ void BM_BuildNormBaseDB(benchmark::State& State) {
   }
   double hostTotal = 0;
   for (size_t i = 0; i < NormBaseStepCount; ++i) {
-    State.counters[NormBaseSteps[i].Name] = benchmark::Counter(seconds[i], benchmark::Counter::kAvgIterations);
+    State.counters[NormBaseSteps[i].Name] =
+        benchmark::Counter(seconds[i], benchmark::Counter::kAvgIterations);
     hostTotal += host[i];
   }
   State.counters["host_models_s"] = benchmark::Counter(hostTotal, benchmark::Counter::kAvgIterations);

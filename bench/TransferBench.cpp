@@ -41,7 +41,8 @@ Ref<IOrmixTable> MakeSource() {
   AddTableField(t.get(), ofkDataField, "Usage", oftFloat);
   AddTableField(t.get(), ofkDataField, "Price", oftFloat);
   t->SetState(osReady);
-  static const char* const kNames[] = {"综合工日", "水泥 32.5", "中砂", "碎石 5-40", "钢筋 HRB400 Φ12", "其他材料费"};
+  static const char* const kNames[] = {"综合工日",  "水泥 32.5",       "中砂",
+                                       "碎石 5-40", "钢筋 HRB400 Φ12", "其他材料费"};
   static const char* const kUnits[] = {"工日", "kg", "m³", "t", "元"};
   for (int i = 1; i <= kRecords; ++i) {
     Ref<IOrmixRecord> r = t->NewRecord();

@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -80,14 +79,16 @@ TJob RunJob(const fs::path& Bin, const fs::path& Data, const fs::path& Scratch) 
     if (chdir(Scratch.c_str()) != 0) _exit(126);
     setenv("NORMDB_HOST_STATS", stats.c_str(), 1);
     if (!std::freopen(log.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(126);
-    execl("./normdb-host", "normdb-host", "--run", "all", "--data", Data.c_str(), static_cast<char*>(nullptr));
+    execl("./normdb-host", "normdb-host", "--run", "all", "--data", Data.c_str(),
+          static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
   rusage u{};
   if (wait4(pid, &status, 0, &u) != pid) Fail("wait4 failed");
   job.Wall = Now(CLOCK_MONOTONIC) - t0;
-  job.Cpu = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+  job.Cpu =
+      double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
   job.PeakKB = u.ru_maxrss;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::ifstream in(log);
@@ -97,7 +98,8 @@ TJob RunJob(const fs::path& Bin, const fs::path& Data, const fs::path& Scratch) 
   std::ifstream in(stats);
   std::string line;
   while (std::getline(in, line))
-    if (size_t eq = line.find('='); eq != std::string::npos) job.Host[line.substr(0, eq)] = std::atof(line.c_str() + eq + 1);
+    if (size_t eq = line.find('='); eq != std::string::npos)
+      job.Host[line.substr(0, eq)] = std::atof(line.c_str() + eq + 1);
   if (job.Host.empty()) Fail("the host wrote no accounting to " + stats.string());
   return job;
 }
@@ -123,7 +125,8 @@ struct TSqliteDb {
 struct TStmt {
   sqlite3_stmt* S = nullptr;
   TStmt(sqlite3* Db, const std::string& Sql) {
-    if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &S, nullptr) != SQLITE_OK) Fail(sqlite3_errmsg(Db) + (" in " + Sql));
+    if (sqlite3_prepare_v2(Db, Sql.c_str(), -1, &S, nullptr) != SQLITE_OK)
+      Fail(sqlite3_errmsg(Db) + (" in " + Sql));
   }
   ~TStmt() { sqlite3_finalize(S); }
 };
@@ -150,8 +153,9 @@ std::string Quoted(const std::string& Name) {
 TDatabaseRows ReadRows(const fs::path& File) {
   TSqliteDb db(File, SQLITE_OPEN_READONLY);
   TDatabaseRows out;
-  TStmt schema(db.Db, "select type, name, sql from sqlite_master where sql is not null and name not like 'sqlite_%' "
-                      "order by rowid");
+  TStmt schema(db.Db,
+               "select type, name, sql from sqlite_master where sql is not null and name not like 'sqlite_%' "
+               "order by rowid");
   while (sqlite3_step(schema.S) == SQLITE_ROW) {
     out.Schema.push_back(reinterpret_cast<const char*>(sqlite3_column_text(schema.S, 2)));
     if (std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(schema.S, 0)), "table") == 0)
@@ -161,7 +165,8 @@ TDatabaseRows ReadRows(const fs::path& File) {
     TStmt rows(db.Db, "select * from " + Quoted(t.Name) + " order by rowid");
     t.Columns = sqlite3_column_count(rows.S);
     while (sqlite3_step(rows.S) == SQLITE_ROW)
-      for (int c = 0; c < t.Columns; ++c) t.Values.emplace_back(sqlite3_value_dup(sqlite3_column_value(rows.S, c)), sqlite3_value_free);
+      for (int c = 0; c < t.Columns; ++c)
+        t.Values.emplace_back(sqlite3_value_dup(sqlite3_column_value(rows.S, c)), sqlite3_value_free);
   }
   return out;
 }
@@ -186,8 +191,10 @@ void Reinsert(const TDatabaseRows& Rows, const fs::path& Target, TFloor& Floor) 
       for (int c = 1; c < t.Columns; ++c) sql += ",?";
       TStmt insert(db.Db, sql + ")");
       for (size_t r = 0; r < t.Values.size(); r += size_t(t.Columns)) {
-        for (int c = 0; c < t.Columns; ++c) sqlite3_bind_value(insert.S, c + 1, t.Values[r + size_t(c)].get());
-        if (sqlite3_step(insert.S) != SQLITE_DONE) Fail(std::string(sqlite3_errmsg(db.Db)) + " re-inserting " + t.Name);
+        for (int c = 0; c < t.Columns; ++c)
+          sqlite3_bind_value(insert.S, c + 1, t.Values[r + size_t(c)].get());
+        if (sqlite3_step(insert.S) != SQLITE_DONE)
+          Fail(std::string(sqlite3_errmsg(db.Db)) + " re-inserting " + t.Name);
         sqlite3_reset(insert.S);
       }
       Floor.Rows += int64_t(t.Values.size() / size_t(t.Columns));
@@ -286,7 +293,8 @@ int main(int argc, char** argv) {
     else
       Fail("usage: WholeJobBench DATA_DIR [--bin BIN_DIR] [--no-steps] [--keep]");
   }
-  if (data.empty() || !fs::exists(data / "manifest.txt")) Fail("no data directory (see --help of the generator)");
+  if (data.empty() || !fs::exists(data / "manifest.txt"))
+    Fail("no data directory (see --help of the generator)");
   data = fs::absolute(data);
   bin = fs::absolute(bin);
   std::string tmpl = (fs::temp_directory_path() / "whole-job.XXXXXX").string();
@@ -305,12 +313,13 @@ int main(int argc, char** argv) {
               ItemsOf(data).c_str());
   std::printf("  %-22s %9.2f s\n", "job wall", job.Wall);
   std::printf("  %-22s %9.2f s\n", "job CPU", job.Cpu);
-  std::printf("  %-22s %9.2f s CPU  %6.2f s wall  (%.0f loads, %.0f files, %.0f read without SQLite, %.1f MB)\n",
-              "host load", loadCpu, host("host_load_wall_s"), host("host_loads"), host("host_files"),
-              host("host_plain_files"), host("host_bytes") / 1e6);
+  std::printf(
+      "  %-22s %9.2f s CPU  %6.2f s wall  (%.0f loads, %.0f files, %.0f read without SQLite, %.1f MB)\n",
+      "host load", loadCpu, host("host_load_wall_s"), host("host_loads"), host("host_files"),
+      host("host_plain_files"), host("host_bytes") / 1e6);
   std::printf("  %-22s %9.2f s CPU  %6.2f s wall\n", "tool's own", toolCpu, host("tool_wall_s"));
-  std::printf("  %-22s %9.2f s CPU  %6.2f s wall  (%d databases, %lld rows)\n", "floor", floor.Cpu, floor.Wall,
-              floor.Databases, (long long)floor.Rows);
+  std::printf("  %-22s %9.2f s CPU  %6.2f s wall  (%d databases, %lld rows)\n", "floor", floor.Cpu,
+              floor.Wall, floor.Databases, (long long)floor.Rows);
   std::printf("  %-22s %9.2f\n", "tool / floor (CPU)", floor.Cpu > 0 ? toolCpu / floor.Cpu : 0.0);
   std::printf("  %-22s %9.2f\n", "host load / tool (CPU)", toolCpu > 0 ? loadCpu / toolCpu : 0.0);
   std::printf("  %-22s %9.2f\n", "job / floor (CPU)", floor.Cpu > 0 ? job.Cpu / floor.Cpu : 0.0);
@@ -319,8 +328,9 @@ int main(int argc, char** argv) {
     int qargc = 1;
     QCoreApplication app(qargc, argv);  // the tool processes window messages while it builds
     const TSteps s = MeasureSteps(bin, data, scratch);
-    std::printf("norm base build per step, wall (in this process, %d specialties; the host's loading apart)\n",
-                s.Specialties);
+    std::printf(
+        "norm base build per step, wall (in this process, %d specialties; the host's loading apart)\n",
+        s.Specialties);
     double total = 0, hostTotal = 0;
     for (size_t i = 0; i < NormBaseStepCount; ++i) {
       std::printf("  %-22s %9.2f s  host %6.2f s\n", NormBaseSteps[i].Name, s.Seconds[i], s.HostSeconds[i]);

@@ -113,7 +113,8 @@ int64_t MinorFaults() {
 void Report(benchmark::State& state, int64_t peak, int64_t FaultsBefore) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(Document().size()));
   state.counters["peak_MB"] = double(peak) / 1e6;
-  state.counters["faults"] = double(MinorFaults() - FaultsBefore) / double(std::max<int64_t>(1, state.iterations()));
+  state.counters["faults"] =
+      double(MinorFaults() - FaultsBefore) / double(std::max<int64_t>(1, state.iterations()));
 }
 
 void BM_MirelParse(benchmark::State& state) {
@@ -212,8 +213,8 @@ const std::string& MappingDefinition() {
     std::string s =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
         "<ExcelGrid AllowMultiFields=\"True\" AllowMultiRecords=\"False\">\r\n    <MappingFields>\r\n";
-    const char* names[] = {"编号", "名称", "单位", "工程量", "单价", "合价", "人工费", "材料费", "机械费",
-                           "管理费", "利润", "备注"};
+    const char* names[] = {"编号",   "名称",   "单位",   "工程量", "单价", "合价",
+                           "人工费", "材料费", "机械费", "管理费", "利润", "备注"};
     for (int i = 0; i < 12; ++i) {
       std::string n = names[i];
       s += "        <MappingField Name=\"" + n + "\" Code=\"F" + std::to_string(i) +
@@ -286,7 +287,8 @@ BENCHMARK(BM_PugiSmallDocs)->Unit(benchmark::kMicrosecond)->Iterations(10000);
 // repeated), and the peak heap of a parse.
 void PrintRatios(std::map<std::string, double>& Times, std::map<std::string, double>& Peaks) {
   auto ratio = [&](const char* a, const char* b) {
-    if (Times.count(a) && Times.count(b) && Times[b] > 0) std::printf("%s / %s = %.2f\n", a, b, Times[a] / Times[b]);
+    if (Times.count(a) && Times.count(b) && Times[b] > 0)
+      std::printf("%s / %s = %.2f\n", a, b, Times[a] / Times[b]);
   };
   std::printf("document: %zu bytes\n", Document().size());
   ratio("BM_MirelParse", "BM_PugiParse");
@@ -295,7 +297,8 @@ void PrintRatios(std::map<std::string, double>& Times, std::map<std::string, dou
   ratio("BM_MirelSmallDocs", "BM_PugiSmallDocs");
   if (Peaks.count("BM_MirelParse") && Peaks.count("BM_PugiParse") && Peaks["BM_PugiParse"] > 0)
     std::printf("peak heap of a parse: BM_MirelParse / BM_PugiParse = %.2f (%.1f MB / %.1f MB)\n",
-                Peaks["BM_MirelParse"] / Peaks["BM_PugiParse"], Peaks["BM_MirelParse"], Peaks["BM_PugiParse"]);
+                Peaks["BM_MirelParse"] / Peaks["BM_PugiParse"], Peaks["BM_MirelParse"],
+                Peaks["BM_PugiParse"]);
   if (Times.count("BM_MirelSmallDocs"))
     std::printf("mapping definition (%zu bytes) loaded and saved 10,000 times: %.1f ms\n",
                 MappingDefinition().size(), Times["BM_MirelSmallDocs"] * 10000 / 1000);
@@ -331,7 +334,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return;
     }
     std::string out;
-    for (const auto& [name, t] : Times) out += name + " " + std::to_string(t) + " " + std::to_string(Peaks[name]) + "\n";
+    for (const auto& [name, t] : Times)
+      out += name + " " + std::to_string(t) + " " + std::to_string(Peaks[name]) + "\n";
     for (size_t done = 0; done < out.size();) {
       const ssize_t n = write(FResultFd, out.data() + done, out.size() - done);
       if (n <= 0) break;
@@ -344,8 +348,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   int FResultFd;
 };
 
-const char* const kBenchmarks[] = {"BM_MirelParse",        "BM_PugiParse",      "BM_MirelWrite",   "BM_PugiWrite",
-                                   "BM_PugiWriteReserved", "BM_MirelSmallDocs", "BM_PugiSmallDocs"};
+const char* const kBenchmarks[] = {"BM_MirelParse",   "BM_PugiParse",         "BM_MirelWrite",
+                                   "BM_PugiWrite",    "BM_PugiWriteReserved", "BM_MirelSmallDocs",
+                                   "BM_PugiSmallDocs"};
 const char* const kResultFdVariable = "XMLDOCBENCH_RESULT_FD";
 
 // Runs this program once per benchmark (with the given options and a filter for that one),

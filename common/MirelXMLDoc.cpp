@@ -116,10 +116,18 @@ struct TXMLCharsetName {
   const char* Charset;
 };
 const TXMLCharsetName kXMLCharsets[] = {
-    {"utf-8", kXMLNative},     {"utf8", kXMLNative},           {"", kXMLNative},
-    {"gb2312", "CP936"},       {"gbk", "CP936"},               {"cp936", "CP936"},
-    {"gb18030", "GB18030"},    {"big5", "BIG5"},               {"us-ascii", "ASCII"},
-    {"ascii", "ASCII"},        {"iso-8859-1", "ISO-8859-1"},   {"latin1", "ISO-8859-1"},
+    {"utf-8", kXMLNative},
+    {"utf8", kXMLNative},
+    {"", kXMLNative},
+    {"gb2312", "CP936"},
+    {"gbk", "CP936"},
+    {"cp936", "CP936"},
+    {"gb18030", "GB18030"},
+    {"big5", "BIG5"},
+    {"us-ascii", "ASCII"},
+    {"ascii", "ASCII"},
+    {"iso-8859-1", "ISO-8859-1"},
+    {"latin1", "ISO-8859-1"},
 };
 }  // namespace
 

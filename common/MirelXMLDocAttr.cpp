@@ -133,7 +133,8 @@ void TXMLAttrTable::Append(TXMLNodeAttribute* Attribute) {
 void TXMLAttrTable::Delete(int32_t Index) {
   if (Index < 0 || Index >= Count()) return;
   TXMLAttrEntry e = FData[Index];
-  std::memmove(static_cast<void*>(FData + Index), FData + Index + 1, sizeof(TXMLAttrEntry) * (FCount - uint32_t(Index) - 1));
+  std::memmove(static_cast<void*>(FData + Index), FData + Index + 1,
+               sizeof(TXMLAttrEntry) * (FCount - uint32_t(Index) - 1));
   --FCount;
   if (!e.Name) e.Object->Release();
 }

@@ -29,7 +29,7 @@ class INadirValue;
 class INadirVariable;
 
 // Field kinds of IOrmixFieldSchemas.Add.
-constexpr uint8_t ofkKeyField = 0;   // holds the record identifier
+constexpr uint8_t ofkKeyField = 0;  // holds the record identifier
 constexpr uint8_t ofkDataField = 2;
 
 // Field data-type codes (low 7 bits of IOrmixFieldSchema.GetDataType).

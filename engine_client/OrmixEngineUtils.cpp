@@ -96,8 +96,9 @@ TOrmixEngineEntry TOrmixEngine::GetEngineEntry(HMODULE Module, const std::string
 }
 
 std::string TOrmixEngine::ResolveEngineFileName(const std::string& FileName) {
-  std::string candidate = FileName.empty() ? (fs::path(ClientModuleFolder()) / OrmixEngineDefaultFileName).string()
-                                           : ExpandFileName(FileName);
+  std::string candidate = FileName.empty()
+                              ? (fs::path(ClientModuleFolder()) / OrmixEngineDefaultFileName).string()
+                              : ExpandFileName(FileName);
   if (!FileExists(candidate)) {
     const char* env = std::getenv(OrmixEngineEnvVar);
     candidate = env ? env : "";

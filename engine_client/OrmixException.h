@@ -9,7 +9,8 @@
 
 class MIREL_EXPORT EOrmixException : public Exception {
  public:
-  EOrmixException(std::string Message, int32_t AErrorCode) : Exception(std::move(Message)), ErrorCode(AErrorCode) {}
+  EOrmixException(std::string Message, int32_t AErrorCode)
+      : Exception(std::move(Message)), ErrorCode(AErrorCode) {}
   // The message is Fmt formatted with Args (printf patterns).
   template <class... Args>
   static EOrmixException CreateFmt(const std::string& Fmt, int32_t AErrorCode, const Args&... args) {

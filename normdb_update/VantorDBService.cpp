@@ -195,8 +195,8 @@ void TDataOperater::ImportViewRecords(IOrmixView* View, TADODataSet* DataSet) {
       [](TADODataSet&) {});
 }
 
-void TDataOperater::ImportViewRecordsWithValue(IOrmixView* View, TADODataSet* DataSet, const std::string& FieldName,
-                                               const Variant& Value) {
+void TDataOperater::ImportViewRecordsWithValue(IOrmixView* View, TADODataSet* DataSet,
+                                               const std::string& FieldName, const Variant& Value) {
   AppendViewRows(
       *FHelper, View, DataSet, [] {}, [&](const std::string& Name) { return DataSet->FindField(Name); },
       [&](TADODataSet& Rows) {

@@ -205,7 +205,8 @@ void TVantorDeUpdateMainFrom::RunCommand(F&& Body) {
 
 std::string TVantorDeUpdateMainFrom::Shown(std::string Text) const {
   if (FBuildDir.empty() || FBuildDir == FShownDir) return Text;
-  for (size_t at = Text.find(FBuildDir); at != std::string::npos; at = Text.find(FBuildDir, at + FShownDir.size()))
+  for (size_t at = Text.find(FBuildDir); at != std::string::npos;
+       at = Text.find(FBuildDir, at + FShownDir.size()))
     Text.replace(at, FBuildDir.size(), FShownDir);
   return Text;
 }
@@ -303,7 +304,8 @@ void TVantorDeUpdateMainFrom::UpdateNormDBs(const std::string& Region, uint8_t K
       Application::ProcessMessages();
       const std::string tradeName = library->GetTrade(t)->GetName();
       CheckFolderName(tradeName);
-      const std::string target = IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(libraryDir) + tradeName);
+      const std::string target =
+          IncludeTrailingPathDelimiter(IncludeTrailingPathDelimiter(libraryDir) + tradeName);
       Ref<INormDBTrade> trade = FContextService->GetNormDBs()->GetItem(i)->GetTrade(t);
       if (Kind == 1)
         FOperator->UpdateNormBaseDB(target, trade.get());

@@ -16,21 +16,25 @@ constexpr uint8_t kUnnamedTypeCode = 6;
 // Every integer up to 2^53 in magnitude is a double exactly.
 constexpr int64_t kExactDoubleLimit = int64_t(1) << 53;
 
-[[noreturn]] void TextTooLong(const std::string& Table, const std::string& Field, int32_t Record, size_t Length) {
-  throw EExcelLimit(Format("表[%s]第%d条记录的字段[%s]有%d个字符，超过了工作表单元格能容纳的%d个字符；"
-                           "工作簿没有写出，没有导入任何记录",
-                           Table, int(Record) + 1, Field, int(Length), int(BiffMaxTextLength)));
+[[noreturn]] void TextTooLong(const std::string& Table, const std::string& Field, int32_t Record,
+                              size_t Length) {
+  throw EExcelLimit(
+      Format("表[%s]第%d条记录的字段[%s]有%d个字符，超过了工作表单元格能容纳的%d个字符；"
+             "工作簿没有写出，没有导入任何记录",
+             Table, int(Record) + 1, Field, int(Length), int(BiffMaxTextLength)));
 }
 
 // A cell holds UTF-16: bytes that are not UTF-8 would come back as U+FFFD.
 [[noreturn]] void TextNotUtf8(const std::string& Table, const std::string& Field, int32_t Record) {
-  throw EExcelLimit(Format("表[%s]第%d条记录的字段[%s]含有不是UTF-8编码的字节，工作表单元格不能原样存放；"
-                           "工作簿没有写出，没有导入任何记录",
-                           Table, int(Record) + 1, Field));
+  throw EExcelLimit(
+      Format("表[%s]第%d条记录的字段[%s]含有不是UTF-8编码的字节，工作表单元格不能原样存放；"
+             "工作簿没有写出，没有导入任何记录",
+             Table, int(Record) + 1, Field));
 }
 
 // Raises the error for a text a cell cannot carry whole: too long, or not UTF-8.
-void CheckCellText(const std::string& Text, const std::string& Table, const std::string& Field, int32_t Record) {
+void CheckCellText(const std::string& Text, const std::string& Table, const std::string& Field,
+                   int32_t Record) {
   if (Text.size() > BiffMaxTextLength) {  // only then can it exceed the cell
     const size_t len = Utf16Length(Text);
     if (len > BiffMaxTextLength) TextTooLong(Table, Field, Record, len);
@@ -55,7 +59,8 @@ void TVantorExcelOperator::WriteTable(IOrmixTable* Table, const std::string& She
   WriteTable(Table, SheetName, 0, Table->GetRecordCount());
 }
 
-void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetName, IOrmixTableSchema* Schema) {
+void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetName,
+                                     IOrmixTableSchema* Schema) {
   MIREL_ASSERT(View != nullptr);
   WriteView(View, SheetName, Schema, 0, View->GetRecordCount());
 }
@@ -64,11 +69,12 @@ void TVantorExcelOperator::WriteTable(IOrmixTable* Table, const std::string& She
                                       int32_t Count) {
   MIREL_ASSERT(Table != nullptr);
   Ref<IOrmixView> records(new TTableRecords(Table));
-  Write(records.get(), Table->GetSchema()->GetFieldSchemas().get(), SheetName, Table->GetName(), First, Count);
+  Write(records.get(), Table->GetSchema()->GetFieldSchemas().get(), SheetName, Table->GetName(), First,
+        Count);
 }
 
-void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetName, IOrmixTableSchema* Schema,
-                                     int32_t First, int32_t Count) {
+void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetName,
+                                     IOrmixTableSchema* Schema, int32_t First, int32_t Count) {
   MIREL_ASSERT(View != nullptr);
   Write(View, Schema->GetFieldSchemas().get(), SheetName, NameOfViewTable(View), First, Count);
 }
@@ -102,8 +108,9 @@ void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSche
   }
 }
 
-void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::string& SheetName,
-                                 const std::string& TableName, int32_t First, int32_t Count) {
+void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields,
+                                 const std::string& SheetName, const std::string& TableName, int32_t First,
+                                 int32_t Count) {
   if (Count <= 0 || !FWorkbook) return;
   FWorkbook->Filename = FFileName;
   TBiffSheet* sheet = FWorkbook->FindSheet(SheetName);
@@ -164,7 +171,8 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
                                 v.Type() == TVarType::Boolean ? v.AsBoolean() : record->GetAsBoolean(name));
               break;
             case oftFloat:
-              sheet->SetNumber(int(r), row, v.Type() == TVarType::Double ? v.AsDouble() : record->GetAsFloat(name));
+              sheet->SetNumber(int(r), row,
+                               v.Type() == TVarType::Double ? v.AsDouble() : record->GetAsFloat(name));
               break;
             default: {
               size_t tooLong = 0;
@@ -203,8 +211,9 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
                     break;  // empty, null: no cell
                 }
               } catch (...) {
-                throw Exception("错误信息:列号：" + std::to_string(r) + "行号：" + std::to_string(q) + "字段名称" +
-                                name + "出现问题的数据：" + record->GetAsVariant(name).AsString());
+                throw Exception("错误信息:列号：" + std::to_string(r) + "行号：" + std::to_string(q) +
+                                "字段名称" + name + "出现问题的数据：" +
+                                record->GetAsVariant(name).AsString());
               }
               if (tooLong || notUtf8) {
                 writeFile = false;

@@ -57,7 +57,8 @@ std::string BuildCreateTableSQL(const std::string& TableName, IOrmixTable* Table
   return SQL;
 }
 
-std::string BuildCreateIdentityTableSQL(const std::string& TableName, IOrmixTableSchema* Schema, std::string& SQL) {
+std::string BuildCreateIdentityTableSQL(const std::string& TableName, IOrmixTableSchema* Schema,
+                                        std::string& SQL) {
   MIREL_ASSERT(Schema != nullptr);
   Ref<IOrmixFieldSchemas> fields = Schema->GetFieldSchemas();
   std::string columns;

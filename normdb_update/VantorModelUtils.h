@@ -14,7 +14,8 @@
 // else between brackets, so that every name makes exactly one column or table.
 std::string BuildCreateTableSQL(const std::string& TableName, IOrmixTable* Table, std::string& SQL);
 // The same from a schema, the key field as "name integer IDENTITY(1,1) primary key ".
-std::string BuildCreateIdentityTableSQL(const std::string& TableName, IOrmixTableSchema* Schema, std::string& SQL);
+std::string BuildCreateIdentityTableSQL(const std::string& TableName, IOrmixTableSchema* Schema,
+                                        std::string& SQL);
 // Writes the model to the file through the default engine's saver.
 void SaveModelToFile(IOrmixModel* Model, const std::string& FileName);
 // A new model loaded from the file through the default engine, left in state 2.

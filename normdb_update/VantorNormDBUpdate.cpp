@@ -1,5 +1,7 @@
 // The tool library's entry: the exported NormDBUpdate, and the units' initialisation and
 // finalisation when the library is loaded and unloaded.
+#include "VantorNormDBUpdate.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -7,7 +9,6 @@
 #include "PlatformExport.h"
 #include "UnitInit.h"
 #include "VantorDeUpdateMainFrm.h"
-#include "VantorNormDBUpdate.h"
 
 // Shows the main window modally with the host's context service and returns its modal
 // result. Takes no reference of its own on Service (the window does). Whatever the

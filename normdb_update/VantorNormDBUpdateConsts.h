@@ -8,7 +8,7 @@ namespace VantorConsts {
 
 // The regions in the order of the list and of the build-all command.
 inline constexpr std::array<const char*, 19> Regions = {
-    "北京", "重庆", "浙江", "广东", "陕西", "江苏", "辽宁", "新疆", "云南", "黑龙江",
+    "北京", "重庆", "浙江", "广东", "陕西",    "江苏", "辽宁", "新疆", "云南", "黑龙江",
     "天津", "河北", "山西", "湖北", "Korvath", "贵州", "山东", "吉林", "上海"};
 
 // Configuration beside the host executable.
@@ -45,7 +45,8 @@ inline constexpr const char* SCreateDirFailed = "创建目录失败！~";
 inline constexpr const char* SCopyTemplateFailed = "拷贝临时模板失败！~";
 inline constexpr const char* SBuildDone = "OK!~ 恭喜生成成功~~";
 // Refusals of unsafe input (names and the release root).
-inline constexpr const char* SBadFolderName = "名称[%s]不能用作目录名：不能为空、\".\"、\"..\"，也不能含有\"/\"！~";
+inline constexpr const char* SBadFolderName =
+    "名称[%s]不能用作目录名：不能为空、\".\"、\"..\"，也不能含有\"/\"！~";
 inline constexpr const char* SBadReleaseDir = "发布目录[%s]无效：不能为空，也不能是文件系统的根目录！~";
 // The release root as the file system resolves it (links followed, ".." applied) is, or
 // holds, one of the folders below: configured text, resolved path, which folder, its path.
@@ -72,11 +73,13 @@ inline constexpr const char* SBuildInPlace =
     "发布目录[%s]不能整体替换（%s），新的发布目录直接在原处生成：命令失败时原来的发布文件不会保留！~";
 inline constexpr const char* SRootIsMountPoint = "它是一个挂载点";
 // After the new tree is published, the old one could not all be deleted: the entry left.
-inline constexpr const char* SOldTreeLeft = "新的发布目录已生成；原来的发布目录中的[%s]不能删除，请手工删除！~";
+inline constexpr const char* SOldTreeLeft =
+    "新的发布目录已生成；原来的发布目录中的[%s]不能删除，请手工删除！~";
 // Working folders a killed command left beside the root that could not go: the entry.
 inline constexpr const char* SStaleWorkLeft = "以前中断的命令留下的临时目录[%s]不能删除，请手工删除！~";
 // DirConfig.ini is missing: the file, the folder where it is expected.
-inline constexpr const char* SNoConfigFile = "配置文件[%s]不存在：发布目录要在目录[%s]下的DirConfig.ini中给出！~";
+inline constexpr const char* SNoConfigFile =
+    "配置文件[%s]不存在：发布目录要在目录[%s]下的DirConfig.ini中给出！~";
 // A template the command needs cannot be read: the file, the system's reason.
 inline constexpr const char* STemplateUnreadable = "模板文件[%s]不能读取（%s）；发布目录没有改动！~";
 // A template or source file cannot be copied: source, target, the reason.

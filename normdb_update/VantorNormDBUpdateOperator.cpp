@@ -1,10 +1,9 @@
 #include "VantorNormDBUpdateOperator.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -173,7 +172,8 @@ void TVantorUpdateOperator::CheckCreateDir(const std::string& Dir) {
   std::error_code ec;
   fs::create_directories(fs::path(Dir), ec);
   if (!DirectoryExists(Dir))
-    throw Exception(Format(SCreateDirFailedAt, Dir, (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message()));
+    throw Exception(Format(SCreateDirFailedAt, Dir,
+                           (ec ? ec : std::make_error_code(std::errc::not_a_directory)).message()));
 }
 
 void TVantorUpdateOperator::CopyTemplateFile(const std::string& Source, const std::string& Target) {
@@ -199,9 +199,7 @@ void TVantorUpdateOperator::CopyDirFiles(const std::string& Source, const std::s
   for (const std::string& name : *files) CopyTemplateFile(JoinPath(Source, name), JoinPath(Target, name));
 }
 
-std::string TVantorUpdateOperator::GetTemplateDir() {
-  return GetExePath() + TemplateDirName + "/";
-}
+std::string TVantorUpdateOperator::GetTemplateDir() { return GetExePath() + TemplateDirName + "/"; }
 
 void TVantorUpdateOperator::UpdateBQBaseDB(const std::string& Dir, IBQDB* BQDB) {
   Application::ProcessMessages();
@@ -234,7 +232,7 @@ void TVantorUpdateOperator::UpdateGuideDB(const std::string& Dir, IBQDB* BQDB) {
     CheckCreateDir(guideDir);
     const std::string model = guideDir + GuideModelFileName;
     CopyTemplateFile(GetTemplateDir() + GuideModelFileName, model);
-      Ref<IBQItemData> items = BQDB->GetData()->GetItemData();
+    Ref<IBQItemData> items = BQDB->GetData()->GetItemData();
     BuildGuideModel(model, items ? items->GetBQItemTable().get() : nullptr, guide.get());
   }
 }

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "OrmixEngineIntf.h"
-#include "Variant.h"
 #include "VantorHostIntf.h"
+#include "Variant.h"
 
 class TDataOperater;
 class TIntKeyHash;
@@ -175,7 +175,8 @@ class TVantorUpdateOperator {
   // The ResID of the one resource carrying Code; -1 for none or several.
   int32_t FindResIDByCode(const std::string& Code, INormDBData* Data);
   // Appends the rows of Source whose ResID is ResID to TargetName; ResID -1 does nothing.
-  void ImportDeltaView(int32_t ResID, TDataOperater* Operater, IOrmixTable* Source, const std::string& TargetName);
+  void ImportDeltaView(int32_t ResID, TDataOperater* Operater, IOrmixTable* Source,
+                       const std::string& TargetName);
   void ImportLMMDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
   void ImportMixResDeltaForCode(const TPriceModelTables& Tables, const std::string& Code);
   // Norm specialty library (VantorNormDBUpdateOperatorNormTrade.cpp): fills the copied

@@ -63,11 +63,12 @@ void TVantorUpdateOperator::BuildBQTradeDB(const std::string& DBFile, IBQDB* BQD
 }
 
 void TVantorUpdateOperator::ImportBQBaseTables(TDataOperater* Operater, IBQDB* BQDB) {
-  ImportTableViaExcel(SubTable<IBQTradeData>(BQDB, &IBQDBData::GetTradeData, &IBQTradeData::GetTradeTable).get(),
-                      Operater, "Trade");
   ImportTableViaExcel(
-      SubTable<IBQSectionData>(BQDB, &IBQDBData::GetSectionData, &IBQSectionData::GetSectionTable).get(), Operater,
-      "Section");
+      SubTable<IBQTradeData>(BQDB, &IBQDBData::GetTradeData, &IBQTradeData::GetTradeTable).get(), Operater,
+      "Trade");
+  ImportTableViaExcel(
+      SubTable<IBQSectionData>(BQDB, &IBQDBData::GetSectionData, &IBQSectionData::GetSectionTable).get(),
+      Operater, "Section");
   ImportTableViaExcel(TradeSummaryDict(BQDB).get(), Operater, "TradeSummaryDict");
   // Library information is optional: without it the template's rows stay.
   if (Ref<IOrmixTable> info =
@@ -80,7 +81,8 @@ void TVantorUpdateOperator::ImportBQBaseTables(TDataOperater* Operater, IBQDB* B
   ImportTableViaExcel(ItemTable(BQDB, &IBQItemData::GetBQSpecTable).get(), Operater, "BQSpec");
   ImportTableViaExcel(ItemTable(BQDB, &IBQItemData::GetBQSpecValTable).get(), Operater, "BQSpecVal");
   ImportTableViaExcel(ItemTable(BQDB, &IBQItemData::GetBQWorkScopeTable).get(), Operater, "BQWorkScope");
-  ImportTableViaExcel(ItemTable(BQDB, &IBQItemData::GetTradeRelationTable).get(), Operater, "TradeRelationTable");
+  ImportTableViaExcel(ItemTable(BQDB, &IBQItemData::GetTradeRelationTable).get(), Operater,
+                      "TradeRelationTable");
 }
 
 Ref<IOrmixTable> TVantorUpdateOperator::CreateBQTradeSummaryTable() {
@@ -109,7 +111,8 @@ void TVantorUpdateOperator::ImportBQTradeTables(TDataOperater* Operater, IBQDB* 
     summary->AddRecord(row.get());
   }
   ImportTableViaExcel(summary.get(), Operater, "BQTradeSummary");
-  if (Ref<IOrmixTable> dict = TradeSummaryDict(BQDB)) ImportTableViaExcel(dict.get(), Operater, "TradeSummaryDict");
+  if (Ref<IOrmixTable> dict = TradeSummaryDict(BQDB))
+    ImportTableViaExcel(dict.get(), Operater, "TradeSummaryDict");
   if (Ref<IOrmixTable> relation = ItemTable(BQDB, &IBQItemData::GetRelationTable))
     ImportTableViaExcel(relation.get(), Operater, "Relation");
 }

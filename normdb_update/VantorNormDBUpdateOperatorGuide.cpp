@@ -28,8 +28,8 @@ enum TGuideTable {
   gtBQItemParamDetail,
   gtCount
 };
-const char* const GuideTableNames[gtCount] = {"WorkScope",     "IndexDBInfo",        "NormIndexDict",
-                                              "NormItemIndex", "BQItemParam",        "ParamOption",
+const char* const GuideTableNames[gtCount] = {"WorkScope",          "IndexDBInfo",      "NormIndexDict",
+                                              "NormItemIndex",      "BQItemParam",      "ParamOption",
                                               "ParamIndexNormItem", "BQItemParamDetail"};
 
 // Parameters whose data type is undecided; once the guide holds one, no more are copied.
@@ -52,7 +52,8 @@ Ref<IOrmixModel> ItemParamModel(IBQGuideDB* Guide, int32_t BQItemID) {
 
 }  // namespace
 
-void TVantorUpdateOperator::BuildGuideModel(const std::string& ModelFile, IOrmixTable* BQItems, IBQGuideDB* Guide) {
+void TVantorUpdateOperator::BuildGuideModel(const std::string& ModelFile, IOrmixTable* BQItems,
+                                            IBQGuideDB* Guide) {
   if (!BQItems) throw Exception(Format(SNoBQItemTable, Guide->GetName()));
   Ref<IOrmixModel> model;
   OpenModelFile(ModelFile, 0, model);
@@ -75,9 +76,11 @@ void TVantorUpdateOperator::BuildGuideModel(const std::string& ModelFile, IOrmix
     Ref<IOrmixModel> index = ItemIndexModel(Guide, item);
     AddGuideWorkScopes(ModelTable(index.get(), "BQWorkScope").get(), workScope, item);
     map->Clear();
-    Ref<IOrmixTable> normIndexes = CreateGuideNormIndexDict(ModelTable(index.get(), "NormIndexDict").get(), item);
+    Ref<IOrmixTable> normIndexes =
+        CreateGuideNormIndexDict(ModelTable(index.get(), "NormIndexDict").get(), item);
     CopyNormIndexDict(normIndexes.get(), tables[gtNormIndexDict].get(), map.get());
-    CopyNormItemIndex(ModelTable(index.get(), "NormItemIndex").get(), tables[gtNormItemIndex].get(), map.get());
+    CopyNormItemIndex(ModelTable(index.get(), "NormItemIndex").get(), tables[gtNormItemIndex].get(),
+                      map.get());
 
     Ref<IOrmixModel> params = ItemParamModel(Guide, item);
     if (!params) continue;
@@ -96,7 +99,8 @@ void TVantorUpdateOperator::BuildGuideModel(const std::string& ModelFile, IOrmix
   SaveModelToFile(model.get(), ModelFile);
 }
 
-void TVantorUpdateOperator::AddGuideWorkScopes(IOrmixTable* Source, IOrmixTable* WorkScope, int32_t BQItemID) {
+void TVantorUpdateOperator::AddGuideWorkScopes(IOrmixTable* Source, IOrmixTable* WorkScope,
+                                               int32_t BQItemID) {
   if (!Source) return;
   Application::ProcessMessages();
   const std::string name = Source->GetName();
@@ -132,7 +136,8 @@ Ref<IOrmixTable> TVantorUpdateOperator::CreateGuideNormIndexDict(IOrmixTable* So
   table->SetState(osReady);
   if (Source) {
     table->CopyFrom(Source);
-    for (int32_t i = 0; i < table->GetRecordCount(); ++i) table->GetRecord(i)->SetAsInteger("BQItemID", BQItemID);
+    for (int32_t i = 0; i < table->GetRecordCount(); ++i)
+      table->GetRecord(i)->SetAsInteger("BQItemID", BQItemID);
   }
   return table;
 }
@@ -144,7 +149,8 @@ void TVantorUpdateOperator::CopyNormIndexDict(IOrmixTable* Source, IOrmixTable* 
     Ref<IOrmixRecord> source = Source->GetRecord(i);
     Ref<IOrmixRecord> row = Target->NewRecord();
     row->SetAsInteger("BQItemID", source->GetAsInteger("BQItemID"));
-    if (!source->IsNull("BQWorkScopeID")) row->SetAsInteger("WorkScopeID", source->GetAsInteger("BQWorkScopeID"));
+    if (!source->IsNull("BQWorkScopeID"))
+      row->SetAsInteger("WorkScopeID", source->GetAsInteger("BQWorkScopeID"));
     row->SetAsString("Description", source->GetAsString("Description"));
     Target->AddRecord(row.get());
     if (!Map->Find(source->GetID())) Map->Add(source->GetID(), row->GetID());
@@ -195,7 +201,8 @@ void TVantorUpdateOperator::CopyParamOptions(IOrmixTable* Source, IOrmixTable* T
   }
 }
 
-void TVantorUpdateOperator::CopyParamIndexNormItems(IOrmixTable* Source, IOrmixTable* Target, int32_t BQItemID) {
+void TVantorUpdateOperator::CopyParamIndexNormItems(IOrmixTable* Source, IOrmixTable* Target,
+                                                    int32_t BQItemID) {
   if (!Source) return;
   Application::ProcessMessages();
   for (int32_t i = 0; i < Source->GetRecordCount(); ++i) {

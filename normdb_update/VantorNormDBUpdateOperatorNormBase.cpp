@@ -61,7 +61,8 @@ void TVantorUpdateOperator::ImportResourceTables(TDataOperater* Operater, INormD
   }
   // A data object without resource or item data hands nothing over.
   if (Ref<INormResourceData> resources = Trade->GetData(-1, -1)->GetResourceData())
-    resources->ExportTables(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
+    resources->ExportTables(Operater,
+                            [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
   // Only the resources known after the resource export get a rate row.
   Operater->ExecuteSQL(sResRateSQL);
 }
@@ -84,7 +85,8 @@ void TVantorUpdateOperator::ImportWorkScopeTables(TDataOperater* Operater, INorm
 
 void TVantorUpdateOperator::ImportNormItemTablesEx(TDataOperater* Operater, INormDBTrade* Trade) {
   if (Ref<INormItemData> items = Trade->GetData(-1, -1)->GetNormItemData())
-    items->ExportTablesEx(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
+    items->ExportTablesEx(Operater,
+                          [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
 }
 
 void TVantorUpdateOperator::DoImportTable(IOrmixTable* Table, void* Context) {

@@ -132,7 +132,8 @@ void TVantorUpdateOperator::ImportCustomTypes(TDataOperater* Operater, INormDBTr
     }
     Ref<IOrmixView> valueView = types->GetTypeValueView(kind);
     Ref<IOrmixTable> values = valueView ? valueView->GetTable() : nullptr;
-    if (!HasRecords(values.get()) || std::find(valueTables.begin(), valueTables.end(), values) != valueTables.end())
+    if (!HasRecords(values.get()) ||
+        std::find(valueTables.begin(), valueTables.end(), values) != valueTables.end())
       continue;
     ImportTableViaExcel(values.get(), Operater, sCustomTypeValue);
     valueTables.push_back(values);

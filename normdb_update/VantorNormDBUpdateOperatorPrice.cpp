@@ -104,7 +104,8 @@ void TVantorUpdateOperator::ImportLMMDeltaForCode(const TPriceModelTables& Table
   ImportDeltaView(resID, Tables.Operater, Tables.LMMDetail.get(), name);
 }
 
-void TVantorUpdateOperator::ImportMixResDeltaForCode(const TPriceModelTables& Tables, const std::string& Code) {
+void TVantorUpdateOperator::ImportMixResDeltaForCode(const TPriceModelTables& Tables,
+                                                     const std::string& Code) {
   if (!Tables.MixResLMMDetail || !Tables.Trade) return;
   Ref<INormDBData> data = Tables.Trade->GetData(Tables.PriceFileID, -1);
   const int32_t resID = FindResIDByCode(Code, data.get());
@@ -146,6 +147,8 @@ void TVantorUpdateOperator::ImportDeltaView(int32_t ResID, TDataOperater* Operat
                                             const std::string& TargetName) {
   if (ResID == -1) return;
   Ref<IOrmixView> view;
-  if (Source && Source->GetRecordCount() > 0) Source->CreateView(Format("%s = %d", "ResID", ResID), view, 0, 0);
-  if (view && view->GetRecordCount() > 0) ImportViewViaExcel(view.get(), Operater, TargetName, Source->GetSchema().get());
+  if (Source && Source->GetRecordCount() > 0)
+    Source->CreateView(Format("%s = %d", "ResID", ResID), view, 0, 0);
+  if (view && view->GetRecordCount() > 0)
+    ImportViewViaExcel(view.get(), Operater, TargetName, Source->GetSchema().get());
 }

@@ -16,7 +16,8 @@ const char* const sNormItemCalcModel = "Template/NormItemCalc.ORMIX";
 const char* const sJiangsuCalcModel = "Template/江苏(综合子目).ORMIX";
 
 const char* const sNormItemRateSQL =
-    "INSERT INTO NormItemRate(NormItemID,NormLaborRate,NormMaterialRate,NormMachineRate,NormOverheadRate)  select "
+    "INSERT INTO NormItemRate(NormItemID,NormLaborRate,NormMaterialRate,NormMachineRate,NormOverheadRate)  "
+    "select "
     "NormItemID,NormLaborRate,NormMaterialRate,NormMachineRate,NormOverheadRate from NormItem";
 
 // Rate-table field <- calculated field of the calculation model's NormItem.
@@ -50,7 +51,8 @@ Ref<IOrmixTable> TVantorUpdateOperator::CreateRateTable() {
   try {
     AddTableField(t.get(), ofkKeyField, "NormItemID", 0);
     AddTableField(t.get(), ofkDataField, "SectionID", oftSmallInt);
-    for (const char* f : {"Code", "Description", "Unit", "BasicUnit"}) AddTableField(t.get(), ofkDataField, f, oftString);
+    for (const char* f : {"Code", "Description", "Unit", "BasicUnit"})
+      AddTableField(t.get(), ofkDataField, f, oftString);
     AddTableField(t.get(), ofkDataField, "NormRate", oftFloat);
     for (const auto& f : kRateFields) AddTableField(t.get(), ofkDataField, f.Target, oftFloat);
   } catch (...) {
@@ -67,7 +69,8 @@ void TVantorUpdateOperator::AppendRecordCopy(IOrmixTable* Target, IOrmixRecord* 
   Target->AddRecord(r.get());
 }
 
-void TVantorUpdateOperator::RefillTableByKey(const std::string& KeyField, IOrmixTable* Source, IOrmixTable* Target) {
+void TVantorUpdateOperator::RefillTableByKey(const std::string& KeyField, IOrmixTable* Source,
+                                             IOrmixTable* Target) {
   MIREL_ASSERT(Source != nullptr && Target != nullptr);
   Target->Clear();
   const int32_t count = Source->GetRecordCount();
@@ -122,7 +125,8 @@ void TVantorUpdateOperator::BuildNormItemRates(TDataOperater* Operater, INormDBT
         else
           d.Calc->Clear();
       }
-      Ref<IOrmixTable> composite = itemModel->GetDatabase(0)->GetTables()->FindTable("CompositeNormItemDetail");
+      Ref<IOrmixTable> composite =
+          itemModel->GetDatabase(0)->GetTables()->FindTable("CompositeNormItemDetail");
       if (calcComposite) {
         if (composite)
           RefillTableByKey("CompositeNormItemDetailID", composite.get(), calcComposite.get());
@@ -151,5 +155,6 @@ void TVantorUpdateOperator::BuildNormItemRates(TDataOperater* Operater, INormDBT
   Operater->ExecuteSQL(sNormItemRateSQL);
   Application::ProcessMessages();
   if (Ref<INormItemData> again = Trade->GetData(-1, -1)->GetNormItemData())
-    again->ExportTables(Operater, [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
+    again->ExportTables(Operater,
+                        [this](IOrmixTable* Table, void* Context) { DoImportTable(Table, Context); });
 }

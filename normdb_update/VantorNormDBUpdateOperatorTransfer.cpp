@@ -44,7 +44,8 @@ void DropTempTable(TDataOperater* D) {
 
 // Refuses a source wider than a sheet, and, when it needs several batches, any text a
 // cell cannot hold, before a batch reaches the database.
-void CheckSource(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::string& TableName, int32_t Count) {
+void CheckSource(IOrmixView* Records, IOrmixFieldSchemas* Fields, const std::string& TableName,
+                 int32_t Count) {
   if (Fields->GetCount() > BiffMaxColumns)
     throw EExcelLimit(Format("表[%s]有%d个字段，超过了工作表能容纳的%d列；没有导入任何记录", TableName,
                              int(Fields->GetCount()), BiffMaxColumns));
@@ -95,9 +96,10 @@ void TVantorUpdateOperator::ImportTableViaExcel(IOrmixTable* Table, TDataOperate
       DataOperater->ExecuteSQL(
           Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
     else
-      DataOperater->ExecuteSQL(Format("INSERT INTO Resource (%s) select %s FROM TempTBL where ResID not in "
-                                      "(SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=[B].[ResID])",
-                                      list, list));
+      DataOperater->ExecuteSQL(
+          Format("INSERT INTO Resource (%s) select %s FROM TempTBL where ResID not in "
+                 "(SELECT A.ResID FROM TempTBL AS A, Resource AS B WHERE (A.ResID)=[B].[ResID])",
+                 list, list));
   }
   DropTempTable(DataOperater);
 }
@@ -113,7 +115,8 @@ void TVantorUpdateOperator::ImportViewViaExcel(IOrmixView* View, TDataOperater* 
   ReadBatchesIntoTempTable(DataOperater, count, [&](TVantorExcelOperator& Writer, int32_t First, int32_t N) {
     Writer.WriteView(View, "Sheet1", Schema, First, N);
   });
-  DataOperater->ExecuteSQL(Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
+  DataOperater->ExecuteSQL(
+      Format("INSERT INTO [%s](%s) select %s FROM TempTBL;", BracketName(TableName), list, list));
   DropTempTable(DataOperater);
 }
 
@@ -126,8 +129,8 @@ void TVantorUpdateOperator::ImportViewIfEmpty(IOrmixView* View, TDataOperater* D
 }
 
 void TVantorUpdateOperator::ImportViewWithValueIfEmpty(IOrmixView* View, TDataOperater* DataOperater,
-                                                       const std::string& TableName, const std::string& FieldName,
-                                                       const Variant& Value) {
+                                                       const std::string& TableName,
+                                                       const std::string& FieldName, const Variant& Value) {
   std::unique_ptr<TADODataSet> ds = DataOperater->OpenQuery(Format(sQueryTable, "*", BracketName(TableName)));
   if (ds->IsEmpty()) DataOperater->ImportViewRecordsWithValue(View, ds.get(), FieldName, Value);
   ds->Close();

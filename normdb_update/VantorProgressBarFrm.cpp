@@ -2,14 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QProgressBar>
-#include <QStyleOptionProgressBar>
 #include <QScreen>
+#include <QStyleOptionProgressBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -111,8 +111,8 @@ QFrame* NewPanel(QWidget* Parent, const char* Name, QPalette::ColorGroup Group, 
 }  // namespace
 
 TVantorProgressBarForm::TVantorProgressBarForm(QWidget* Owner)
-    : QWidget(Owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                         Qt::WindowMinMaxButtonsHint) {
+    : QWidget(Owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
   setObjectName("TVantorProgressBarForm");
   setAttribute(Qt::WA_DeleteOnClose, false);
   Application::KeepEnabled(this);

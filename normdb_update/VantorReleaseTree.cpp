@@ -30,7 +30,8 @@ const char* const SMountInside =
 const char* const SUnreadableEntry = "发布目录[%s]中的[%s]无法读取（%s）；没有删除任何文件！~";
 const char* const SFlushFailed = "发布文件[%s]无法写入磁盘：%s！~";
 const char* const SWorkLockFailed = "发布目录[%s]的临时目录无法加锁：%s！~";
-const char* const SPublishFailed = "新的发布目录[%s]无法替换原来的发布目录[%s]：%s；原来的发布目录保持不变！~";
+const char* const SPublishFailed =
+    "新的发布目录[%s]无法替换原来的发布目录[%s]：%s；原来的发布目录保持不变！~";
 
 constexpr const char* kDesktopFiles[] = {"Thumbs.db", "desktop.ini"};
 constexpr const char* kKindDirs[] = {NormBaseDirName, BQBaseDirName, TradeDirName};

@@ -20,7 +20,8 @@
 namespace {
 
 const char* const SFolderInUse =
-    "目录[%s]正被另一个生成命令使用（进程号%s），同一时间只能运行一个命令；请等它结束后再试，本次没有做任何改动！~";
+    "目录[%s]正被另一个生成命令使用（进程号%"
+    "s），同一时间只能运行一个命令；请等它结束后再试，本次没有做任何改动！~";
 const char* const SLockFailed = "目录[%s]无法加锁：%s！~";
 
 // The process holding an flock on the folder Fd, as /proc/locks tells it; "?" when it
@@ -71,7 +72,9 @@ TVantorRunLock::TVantorRunLock(const std::string& TemplateDir, const std::string
     // Down from "/" by handle: each folder shared, the root exclusive.
     int at = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (at < 0) throw Exception(Format(SLockFailed, "/", std::strerror(errno)));
-    std::unique_ptr<int, void (*)(int*)> cursor(&at, [](int* f) { if (*f >= 0) close(*f); });
+    std::unique_ptr<int, void (*)(int*)> cursor(&at, [](int* f) {
+      if (*f >= 0) close(*f);
+    });
     std::string path = "/";
     size_t pos = 1;
     for (;;) {

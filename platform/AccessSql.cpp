@@ -1,12 +1,11 @@
 #include "AccessSql.h"
 
+#include <sqlite3.h>
 #include <strings.h>
 
 #include <cctype>
 #include <cmath>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "BiffReader.h"
 #include "SqliteDb.h"
@@ -154,7 +153,8 @@ bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
   if (t.size() >= 9 && Is(*t[0], "select") && IsPunct(*t[1], '*') && Is(*t[2], "into")) {
     table = t[3];
     k = 4;
-  } else if (t.size() >= 10 && Is(*t[0], "insert") && Is(*t[1], "into") && Is(*t[3], "select") && IsPunct(*t[4], '*')) {
+  } else if (t.size() >= 10 && Is(*t[0], "insert") && Is(*t[1], "into") && Is(*t[3], "select") &&
+             IsPunct(*t[4], '*')) {
     table = t[2];
     k = 5;
     append = true;
@@ -170,7 +170,8 @@ bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
   const std::string& driver = t[k + 1]->Text;
   if (strncasecmp(driver.c_str(), "excel 8.0;", 10) != 0) return false;
   std::string database = DriverDatabase(driver);
-  if (database.empty()) throw EDatabaseError("The spreadsheet source names no database file: [" + driver + "]");
+  if (database.empty())
+    throw EDatabaseError("The spreadsheet source names no database file: [" + driver + "]");
   for (char& c : database)
     if (c == '\\') c = '/';
   std::string sheet = t[k + 3]->Text;
@@ -186,11 +187,12 @@ bool MatchSheetImport(const std::vector<TToken>& toks, TAccessStatement& st) {
 // The SQLite type for an Access column type, or "" to keep it as written.
 const char* MapType(const std::string& t) {
   static const char* const kText[] = {"memo", "longtext", "longchar", "note", "string", "ntext", "hyperlink"};
-  static const char* const kInt[] = {"bit",  "yesno",    "logical", "logical1", "boolean", "byte",   "tinyint",
-                                     "short", "smallint", "integer", "int",      "long",    "integer1", "integer2",
-                                     "integer4", "counter", "autoincrement"};
-  static const char* const kReal[] = {"double", "float",    "float8", "ieeedouble", "single", "float4", "ieeesingle",
-                                      "real",   "currency", "money",  "datetime",   "date",   "time",   "timestamp"};
+  static const char* const kInt[] = {"bit",      "yesno",    "logical",  "logical1", "boolean",      "byte",
+                                     "tinyint",  "short",    "smallint", "integer",  "int",          "long",
+                                     "integer1", "integer2", "integer4", "counter",  "autoincrement"};
+  static const char* const kReal[] = {"double",   "float",      "float8", "ieeedouble", "single",
+                                      "float4",   "ieeesingle", "real",   "currency",   "money",
+                                      "datetime", "date",       "time",   "timestamp"};
   for (const char* k : kText)
     if (strcasecmp(t.c_str(), k) == 0) return "TEXT";
   for (const char* k : kInt)
@@ -242,7 +244,8 @@ void ColumnDefinition(std::vector<TToken>& def) {
         }
         break;
       }
-    if (!key) def.insert(def.begin() + long(i) + 1, {{TTok::Space, " "}, {TTok::Word, "PRIMARY KEY AUTOINCREMENT"}});
+    if (!key)
+      def.insert(def.begin() + long(i) + 1, {{TTok::Space, " "}, {TTok::Word, "PRIMARY KEY AUTOINCREMENT"}});
     break;
   }
 }
@@ -409,7 +412,8 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
   const uint16_t c0 = data.FirstCol;
   const size_t cols = data.LastCol - data.FirstCol;
   if (cols == 0)
-    throw EDatabaseError(Format("Sheet \"%s\" of workbook \"%s\" is empty: no column names", Sheet, Workbook));
+    throw EDatabaseError(
+        Format("Sheet \"%s\" of workbook \"%s\" is empty: no column names", Sheet, Workbook));
 
   // Header: the first row of the used range.
   std::vector<std::string> names(cols);
@@ -434,7 +438,8 @@ void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const
     params += k ? ",?" : "?";
   }
   create += ")";
-  const std::string insert = "INSERT INTO " + QuoteIdent(Table) + " (" + columns + ") VALUES (" + params + ")";
+  const std::string insert =
+      "INSERT INTO " + QuoteIdent(Table) + " (" + columns + ") VALUES (" + params + ")";
 
   Db.Commit();
   Db.ExecuteNative("SAVEPOINT sheet_import");

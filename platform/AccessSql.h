@@ -50,5 +50,6 @@ MIREL_EXPORT std::string TableOfQuery(const std::string& AccessSql);
 // failure none of them stays. With Temporary a new table is made in the connection's
 // temporary schema, unless the file already holds a table of that name (which then
 // fails as it always does).
-MIREL_EXPORT void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table, const std::string& Workbook,
-                                       const std::string& Sheet, bool Append = false, bool Temporary = false);
+MIREL_EXPORT void ImportSheetIntoTable(TSqliteConnection& Db, const std::string& Table,
+                                       const std::string& Workbook, const std::string& Sheet,
+                                       bool Append = false, bool Temporary = false);

@@ -211,7 +211,8 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
   }
 
   TRecordReader sr(stream, sheetPos);
-  if (!sr.Next(r) || r.Type != Biff::kBof) throw TBadWorkbook{"the worksheet does not start with a BOF record"};
+  if (!sr.Next(r) || r.Type != Biff::kBof)
+    throw TBadWorkbook{"the worksheet does not start with a BOF record"};
   using K = TBiffSheetData::TKind;
   auto cellAt = [](std::string_view d, size_t need) {
     if (d.size() < need) throw TBadWorkbook{"cell record too short"};
@@ -274,7 +275,7 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         sheet.Add(Get16(d, 0), Get16(d, 2), isError ? K::Error : K::Boolean, 0, v);
         break;
       }
-      case Biff::kBlank:  // BLANK: formatting only, no value
+      case Biff::kBlank:     // BLANK: formatting only, no value
       case Biff::kMulBlank:  // MULBLANK
         break;
       case Biff::kFormula: {  // FORMULA: its cached result
@@ -287,7 +288,9 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         switch (uint8_t(d[6])) {
           case 0: {  // text: in the STRING record that follows (after any shared/array formula)
             TRecord s;
-            while (sr.PeekType() == Biff::kShrFmla || sr.PeekType() == Biff::kArray || sr.PeekType() == Biff::kTable) sr.Next(s);
+            while (sr.PeekType() == Biff::kShrFmla || sr.PeekType() == Biff::kArray ||
+                   sr.PeekType() == Biff::kTable)
+              sr.Next(s);
             if (sr.PeekType() == Biff::kString && sr.Next(s)) {
               TContinuedReader cr(WithContinues(sr, s.Data));
               sheet.Add(row, col, K::Text, sheet.AddText(cr.String()), 0);
@@ -332,9 +335,10 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
     out.Cells = std::move(cells);
   }
   // Nothing lies outside what a BIFF8 sheet can address (256 columns, 65,536 rows).
-  out.Cells.erase(std::remove_if(out.Cells.begin(), out.Cells.end(),
-                                 [](const auto& c) { return c.Col >= BiffMaxColumns || c.Row >= BiffMaxRows; }),
-                  out.Cells.end());
+  out.Cells.erase(
+      std::remove_if(out.Cells.begin(), out.Cells.end(),
+                     [](const auto& c) { return c.Col >= BiffMaxColumns || c.Row >= BiffMaxRows; }),
+      out.Cells.end());
   out.LastRow = std::min<uint32_t>(out.LastRow, BiffMaxRows);
   out.LastCol = std::min<uint16_t>(out.LastCol, BiffMaxColumns);
   if (!sheet.HaveDims || out.FirstRow >= out.LastRow || out.FirstCol >= out.LastCol) {
@@ -368,7 +372,8 @@ TBiffSheetData ReadBiffSheet(const std::string& Path, const std::string& SheetNa
   return ParseBiffStream(stream, SheetName, Path);
 }
 
-TBiffSheetData ParseBiffStream(std::string_view Stream, const std::string& SheetName, const std::string& Source) {
+TBiffSheetData ParseBiffStream(std::string_view Stream, const std::string& SheetName,
+                               const std::string& Source) {
   try {
     return Parse(Stream, SheetName);
   } catch (const TBadWorkbook& e) {

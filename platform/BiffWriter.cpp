@@ -95,7 +95,7 @@ void ShortString(TStream& s, const std::string& Utf8) {
 void Bof(TStream& s, uint16_t Kind) {
   size_t r = s.BeginRecord(Biff::kBof);
   s.U16(Biff::kBiff8Version);
-  s.U16(Kind);  // the substream: globals or a worksheet
+  s.U16(Kind);    // the substream: globals or a worksheet
   s.U16(0x0DBB);  // build
   s.U16(0x07CC);  // year
   s.U32(0);
@@ -122,16 +122,16 @@ void Font(TStream& s) {
 
 void Xf(TStream& s, bool Style) {
   size_t r = s.BeginRecord(Biff::kXf);
-  s.U16(0);                          // font 0
-  s.U16(0);                          // format "General"
-  s.U16(Style ? 0xFFF5 : 0x0001);    // locked; a style XF has no parent
-  s.U8(0x20);                        // bottom aligned
-  s.U8(0);                           // no rotation
+  s.U16(0);                        // font 0
+  s.U16(0);                        // format "General"
+  s.U16(Style ? 0xFFF5 : 0x0001);  // locked; a style XF has no parent
+  s.U8(0x20);                      // bottom aligned
+  s.U8(0);                         // no rotation
   s.U8(0);
-  s.U8(Style ? 0xF4 : 0x00);         // attribute groups
-  s.U32(0);                          // no borders
+  s.U8(Style ? 0xF4 : 0x00);  // attribute groups
+  s.U32(0);                   // no borders
   s.U32(0);
-  s.U16(0x20C0);                     // pattern colours: automatic
+  s.U16(0x20C0);  // pattern colours: automatic
   s.EndRecord(r);
 }
 
@@ -201,8 +201,8 @@ void TBiffSheet::Clear() { FCells.clear(); }
 
 void TBiffSheet::Put(int Col, int Row, TKind Kind, uint32_t Text, double Number) {
   if (Col < 0 || Col >= BiffMaxColumns || Row < 0 || Row >= BiffMaxRows)
-    throw EBiffError(Format("Cell (column %d, row %d) lies outside a worksheet (%d columns, %d rows)", Col, Row,
-                            BiffMaxColumns, BiffMaxRows));
+    throw EBiffError(Format("Cell (column %d, row %d) lies outside a worksheet (%d columns, %d rows)", Col,
+                            Row, BiffMaxColumns, BiffMaxRows));
   const TCell cell{uint16_t(Row), uint16_t(Col), Kind, Text, Number};
   auto before = [](const TCell& a, const TCell& b) { return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col; };
   // Cells mostly come in order: those go on the end.
@@ -221,8 +221,9 @@ void TBiffSheet::SetText(int Col, int Row, const std::string& Utf8) {
   // A text takes no more UTF-16 code units than it has UTF-8 bytes.
   size_t len = Utf8.size() > BiffMaxTextLength ? Utf16Length(Utf8) : 0;
   if (len > BiffMaxTextLength)
-    throw EBiffError(Format("Text of %d characters at column %d, row %d exceeds the %d characters a cell holds",
-                            int(len), Col, Row, int(BiffMaxTextLength)));
+    throw EBiffError(
+        Format("Text of %d characters at column %d, row %d exceeds the %d characters a cell holds", int(len),
+               Col, Row, int(BiffMaxTextLength)));
   Put(Col, Row, TKind::Text, FOwner->AddString(Utf8), 0);
 }
 

@@ -19,8 +19,8 @@ class MIREL_EXPORT EBiffError : public Exception {
   ~EBiffError() override;
 };
 
-constexpr int BiffMaxColumns = 256;      // columns 0..255
-constexpr int BiffMaxRows = 65536;       // rows 0..65535
+constexpr int BiffMaxColumns = 256;          // columns 0..255
+constexpr int BiffMaxRows = 65536;           // rows 0..65535
 constexpr size_t BiffMaxTextLength = 32767;  // UTF-16 code units in one cell
 
 class TBiffWorkbook;

@@ -28,9 +28,9 @@ class MIREL_EXPORT TStringList {
 
   // Name=value pairs: the name is the text before the first NameValueSeparator.
   char NameValueSeparator = '=';
-  std::string Names(int Index) const;        // "" for an item without a separator
+  std::string Names(int Index) const;  // "" for an item without a separator
   std::string ValueFromIndex(int Index) const;
-  int IndexOfName(const std::string& Name) const;  // ignoring ASCII letter case, or -1
+  int IndexOfName(const std::string& Name) const;     // ignoring ASCII letter case, or -1
   std::string Values(const std::string& Name) const;  // "" when absent
   // Sets the value of Name; appends the pair when absent, deletes it for an empty value.
   void SetValue(const std::string& Name, const std::string& Value);

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <memory>
 
 #include "FileIdentity.h"
@@ -53,7 +52,8 @@ TKeptStream& Kept() {
 
 }  // namespace
 
-void WriteCompoundFile(const std::string& Path, const std::string& StreamName, std::string Data, bool KeepBytes) {
+void WriteCompoundFile(const std::string& Path, const std::string& StreamName, std::string Data,
+                       bool KeepBytes) {
   TKeptStream& kept = Kept();
   kept.Valid = false;
   kept.Data.clear();
@@ -80,7 +80,8 @@ void WriteCompoundFile(const std::string& Path, const std::string& StreamName, s
     const GError* e = gsf_output_error(sink.get());
     Fail(Path, std::string("cannot be written: ") + (e && e->message ? e->message : "write error"));
   }
-  const auto* bytes = reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get())));
+  const auto* bytes =
+      reinterpret_cast<const char*>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.get())));
   const size_t size = size_t(gsf_output_size(sink.get()));
   // Written over the old bytes and then cut to size, through the file-system seam: a file
   // emptied first, or replaced by a rename, is flushed to disk when it closes (ext4

@@ -13,11 +13,20 @@ class TQtMessageBoxPresenter : public TMessageBoxPresenter {
     box.setText(QString::fromStdString(Text));
     box.setWindowTitle(QString::fromStdString(Caption));
     switch (Flags & 0xF0) {
-      case MB_ICONHAND: box.setIcon(QMessageBox::Critical); break;
-      case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-      case MB_ICONEXCLAMATION: box.setIcon(QMessageBox::Warning); break;
-      case MB_ICONASTERISK: box.setIcon(QMessageBox::Information); break;
-      default: break;
+      case MB_ICONHAND:
+        box.setIcon(QMessageBox::Critical);
+        break;
+      case MB_ICONQUESTION:
+        box.setIcon(QMessageBox::Question);
+        break;
+      case MB_ICONEXCLAMATION:
+        box.setIcon(QMessageBox::Warning);
+        break;
+      case MB_ICONASTERISK:
+        box.setIcon(QMessageBox::Information);
+        break;
+      default:
+        break;
     }
     const std::vector<int32_t> ids = MessageBoxButtons(Flags);
     const int32_t def = MessageBoxDefaultButton(Flags);
@@ -25,13 +34,27 @@ class TQtMessageBoxPresenter : public TMessageBoxPresenter {
     for (int32_t id : ids) {
       QMessageBox::StandardButton sb = QMessageBox::Ok;
       switch (id) {
-        case IDOK: sb = QMessageBox::Ok; break;
-        case IDCANCEL: sb = QMessageBox::Cancel; break;
-        case IDABORT: sb = QMessageBox::Abort; break;
-        case IDRETRY: sb = QMessageBox::Retry; break;
-        case IDIGNORE: sb = QMessageBox::Ignore; break;
-        case IDYES: sb = QMessageBox::Yes; break;
-        case IDNO: sb = QMessageBox::No; break;
+        case IDOK:
+          sb = QMessageBox::Ok;
+          break;
+        case IDCANCEL:
+          sb = QMessageBox::Cancel;
+          break;
+        case IDABORT:
+          sb = QMessageBox::Abort;
+          break;
+        case IDRETRY:
+          sb = QMessageBox::Retry;
+          break;
+        case IDIGNORE:
+          sb = QMessageBox::Ignore;
+          break;
+        case IDYES:
+          sb = QMessageBox::Yes;
+          break;
+        case IDNO:
+          sb = QMessageBox::No;
+          break;
       }
       QPushButton* b = box.addButton(sb);
       buttons.emplace_back(b, id);
@@ -57,12 +80,18 @@ TMessageBoxPresenter::~TMessageBoxPresenter() = default;
 
 std::vector<int32_t> MessageBoxButtons(int32_t Flags) {
   switch (Flags & 0x0F) {
-    case MB_OKCANCEL: return {IDOK, IDCANCEL};
-    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
-    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
-    case MB_YESNO: return {IDYES, IDNO};
-    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
-    default: return {IDOK};
+    case MB_OKCANCEL:
+      return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE:
+      return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL:
+      return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO:
+      return {IDYES, IDNO};
+    case MB_RETRYCANCEL:
+      return {IDRETRY, IDCANCEL};
+    default:
+      return {IDOK};
   }
 }
 

@@ -17,7 +17,7 @@ struct TFileIdentity {
 
   // The identity of the file Path names (links followed); false when there is none.
   static bool Of(const std::string& Path, TFileIdentity& Identity) {
-    struct stat st{};
+    struct stat st {};
     if (::stat(Path.c_str(), &st) != 0) return false;
     Identity.Device = uint64_t(st.st_dev);
     Identity.Inode = uint64_t(st.st_ino);

@@ -24,9 +24,7 @@ struct TFd {
   }
 };
 
-std::string Reason(const std::string& Path, int Err) {
-  return "[" + Path + "]" + std::strerror(Err);
-}
+std::string Reason(const std::string& Path, int Err) { return "[" + Path + "]" + std::strerror(Err); }
 
 // A name beside Path that nothing else uses, opened for writing (O_EXCL: never a link
 // or a file already there).
@@ -36,8 +34,8 @@ int OpenTemporary(const std::string& Path, mode_t Mode, std::string& Name) {
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".tmp-%08llx", (unsigned long long)(random() & 0xFFFFFFFFull));
     Name = Path + suffix;
-    const int fd = TFileSystem::Current().Open(AT_FDCWD, Name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                               Mode);
+    const int fd = TFileSystem::Current().Open(AT_FDCWD, Name,
+                                               O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, Mode);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -61,7 +59,8 @@ bool WriteAll(int Fd, const char* Data, size_t Size) {
 // The temporary file Temp, written and closed, becomes Path; on failure it goes.
 std::string Finish(TFd& Out, const std::string& Temp, const std::string& Path, bool Written, int Err) {
   if (Written && close(std::exchange(Out.Fd, -1)) != 0) Written = false, Err = errno;
-  if (Written && TFileSystem::Current().Rename(AT_FDCWD, Temp, AT_FDCWD, Path, 0) != 0) Written = false, Err = errno;
+  if (Written && TFileSystem::Current().Rename(AT_FDCWD, Temp, AT_FDCWD, Path, 0) != 0)
+    Written = false, Err = errno;
   if (Written) return "";
   unlink(Temp.c_str());
   return Reason(Path, Err);
@@ -76,7 +75,8 @@ int TFileSystem::Open(int DirFd, const std::string& Path, int Flags, mode_t Mode
 }
 ssize_t TFileSystem::Write(int Fd, const void* Data, size_t Size) { return write(Fd, Data, Size); }
 int TFileSystem::Sync(int Fd) { return fsync(Fd); }
-int TFileSystem::Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To, unsigned Flags) {
+int TFileSystem::Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To,
+                        unsigned Flags) {
   if (Flags == 0) return renameat(FromDirFd, From.c_str(), ToDirFd, To.c_str());
   return renameat2(FromDirFd, From.c_str(), ToDirFd, To.c_str(), Flags);
 }

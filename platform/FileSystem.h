@@ -22,7 +22,8 @@ class MIREL_EXPORT TFileSystem {
   // fsync(Fd).
   virtual int Sync(int Fd);
   // renameat2 with Flags (0, RENAME_NOREPLACE or RENAME_EXCHANGE); Flags 0 is renameat.
-  virtual int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To, unsigned Flags);
+  virtual int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To,
+                     unsigned Flags);
   // flock(Fd, Operation).
   virtual int Lock(int Fd, int Operation);
 

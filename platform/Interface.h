@@ -117,7 +117,10 @@ class TCountedObject : public TInterfacedBase, public Intfs... {
   virtual bool QueryExtra(const TGUID&, void**) { return false; }
 
  private:
-  template <class T, class... Ts> struct FirstOf { using type = T; };
+  template <class T, class... Ts>
+  struct FirstOf {
+    using type = T;
+  };
   using First = typename FirstOf<Intfs...>::type;
   template <class I, class... Rest>
   bool Find(const TGUID& IID, void** Obj) {

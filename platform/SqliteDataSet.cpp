@@ -63,8 +63,9 @@ void TSqliteDataSet::Post() {
       cols += (cols.empty() ? "" : ",") + QuoteIdent(FFields[i]);
       params += params.empty() ? "?" : ",?";
     }
-    FInsertSql = cols.empty() ? "INSERT INTO " + QuoteIdent(FTable) + " DEFAULT VALUES"
-                              : "INSERT INTO " + QuoteIdent(FTable) + " (" + cols + ") VALUES (" + params + ")";
+    FInsertSql = cols.empty()
+                     ? "INSERT INTO " + QuoteIdent(FTable) + " DEFAULT VALUES"
+                     : "INSERT INTO " + QuoteIdent(FTable) + " (" + cols + ") VALUES (" + params + ")";
     FInsertSet = FSet;
   }
   FConn->BeginBatch();

@@ -61,8 +61,7 @@ void CheckSingleStatement(const std::string& Sql, const char* Tail) {
       const char* close = std::strstr(p + 2, "*/");
       p = close && close < end ? close + 2 : end;
     } else {
-      throw EDatabaseError(
-          Format("The SQL text holds more than one statement; none of it was run: %s", Sql));
+      throw EDatabaseError(Format("The SQL text holds more than one statement; none of it was run: %s", Sql));
     }
   }
 }
@@ -112,8 +111,12 @@ void Check(sqlite3_stmt* s, int rc, const std::string& Sql) {
 }  // namespace
 
 void TSqliteStmt::BindNull(int Index) { Check(FStmt, sqlite3_bind_null(FStmt, Index), FSql); }
-void TSqliteStmt::BindInt64(int Index, int64_t Value) { Check(FStmt, sqlite3_bind_int64(FStmt, Index, Value), FSql); }
-void TSqliteStmt::BindDouble(int Index, double Value) { Check(FStmt, sqlite3_bind_double(FStmt, Index, Value), FSql); }
+void TSqliteStmt::BindInt64(int Index, int64_t Value) {
+  Check(FStmt, sqlite3_bind_int64(FStmt, Index, Value), FSql);
+}
+void TSqliteStmt::BindDouble(int Index, double Value) {
+  Check(FStmt, sqlite3_bind_double(FStmt, Index, Value), FSql);
+}
 void TSqliteStmt::BindText(int Index, const std::string& Value) {
   Check(FStmt, sqlite3_bind_text(FStmt, Index, Value.data(), int(Value.size()), SQLITE_TRANSIENT), FSql);
 }
@@ -254,8 +257,9 @@ TConnectionParams TConnectionParams::Parse(const std::string& ConnectionString) 
 }
 
 std::string QuoteConnectionValue(const std::string& Value) {
-  const bool plain = !Value.empty() && Value.find_first_of(";\"'") == std::string::npos && Value.front() != ' ' &&
-                     Value.front() != '\t' && Value.back() != ' ' && Value.back() != '\t';
+  const bool plain = !Value.empty() && Value.find_first_of(";\"'") == std::string::npos &&
+                     Value.front() != ' ' && Value.front() != '\t' && Value.back() != ' ' &&
+                     Value.back() != '\t';
   if (plain) return Value;
   std::string r = "\"";
   for (char c : Value) {
@@ -290,8 +294,9 @@ void CloseDb(sqlite3* Db, const std::string& Scratch) {
   if (!Scratch.empty()) {
     sqlite3_stmt* raw = nullptr;
     std::string create;
-    if (sqlite3_prepare_v2(Db, "SELECT sql FROM temp.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE",
-                           -1, &raw, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(
+            Db, "SELECT sql FROM temp.sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
+            &raw, nullptr) == SQLITE_OK) {
       sqlite3_bind_text(raw, 1, Scratch.data(), int(Scratch.size()), SQLITE_STATIC);
       if (sqlite3_step(raw) == SQLITE_ROW && sqlite3_column_text(raw, 0))
         create = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
@@ -299,7 +304,8 @@ void CloseDb(sqlite3* Db, const std::string& Scratch) {
     sqlite3_finalize(raw);
     if (!create.empty()) {
       // The stored text reads "CREATE TABLE ...", which makes the table in the file.
-      const std::string copy = "INSERT INTO main." + QuoteIdent(Scratch) + " SELECT * FROM temp." + QuoteIdent(Scratch);
+      const std::string copy =
+          "INSERT INTO main." + QuoteIdent(Scratch) + " SELECT * FROM temp." + QuoteIdent(Scratch);
       if (!sqlite3_get_autocommit(Db)) sqlite3_exec(Db, "ROLLBACK", nullptr, nullptr, nullptr);
       if (sqlite3_exec(Db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK) {
         if (sqlite3_exec(Db, create.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK &&
@@ -378,7 +384,8 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
       TKept& k = kept.Items[i];
       const bool samePath = k.Path == p.DataSource;
       const bool sameFile = known && k.Identity.SameFile(now);
-      if (samePath && sameFile && k.Identity == now && k.Exclusive == p.Exclusive && k.Scratch == FScratchTable) {
+      if (samePath && sameFile && k.Identity == now && k.Exclusive == p.Exclusive &&
+          k.Scratch == FScratchTable) {
         FDb = k.Db;
         FCache = std::move(k.Cache);
         FPath = k.Path;
@@ -404,11 +411,12 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   // the release databases are rebuilt from scratch on every run, and a bulk transfer
   // commits several statements per batch.
   // The temporary schema (the transfers' scratch table) lives in memory.
-  const char* setup = p.Exclusive ? "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY; "
-                                    "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                    "SELECT count(*) FROM sqlite_master; COMMIT;"
-                                  : "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY; "
-                                    "SELECT count(*) FROM sqlite_master;";
+  const char* setup = p.Exclusive
+                          ? "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY; "
+                            "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                            "SELECT count(*) FROM sqlite_master; COMMIT;"
+                          : "PRAGMA synchronous=OFF; PRAGMA cache_size=-32768; PRAGMA temp_store=MEMORY; "
+                            "SELECT count(*) FROM sqlite_master;";
   char* err = nullptr;
   rc = sqlite3_exec(db, setup, nullptr, nullptr, &err);
   if (rc != SQLITE_OK) {
@@ -441,7 +449,8 @@ void TSqliteConnection::Close() {
     sqlite3_free(err);
   }
   CloseHandle(failure.empty());
-  if (!failure.empty()) throw EDatabaseError(Format("%s (SQLite code %d) [COMMIT on %s]", failure, code, FPath), code);
+  if (!failure.empty())
+    throw EDatabaseError(Format("%s (SQLite code %d) [COMMIT on %s]", failure, code, FPath), code);
 }
 
 void TSqliteConnection::Discard() {

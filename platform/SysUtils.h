@@ -41,9 +41,9 @@ class MIREL_EXPORT EListError : public Exception {
 [[noreturn]] MIREL_EXPORT void AssertionFailed(const char* File, int Line);
 
 // Assert(Cond): the system's precondition check, active in every build.
-#define MIREL_ASSERT(Cond)                                   \
-  do {                                                       \
-    if (!(Cond)) ::AssertionFailed(__FILE__, __LINE__);      \
+#define MIREL_ASSERT(Cond)                              \
+  do {                                                  \
+    if (!(Cond)) ::AssertionFailed(__FILE__, __LINE__); \
   } while (0)
 
 // Trim(S): S without the characters at or below the space at either end (blanks, line

@@ -64,7 +64,8 @@ std::string Utf16ToUtf8(const std::u16string& Text) {
   r.reserve(Text.size() * 3 / 2);
   for (size_t i = 0; i < Text.size(); ++i) {
     char32_t cp = Text[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 && Text[i + 1] <= 0xDFFF) {
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < Text.size() && Text[i + 1] >= 0xDC00 &&
+        Text[i + 1] <= 0xDFFF) {
       cp = 0x10000 + ((cp - 0xD800) << 10) + (Text[i + 1] - 0xDC00);
       ++i;
     } else if (cp >= 0xD800 && cp <= 0xDFFF) {

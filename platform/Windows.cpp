@@ -99,8 +99,10 @@ HMODULE LoadLibraryA(const char* FileName) {
   }
   std::lock_guard g(LoaderLock());
   auto& e = LoadedModules()[m];
-  if (e.Loads > 0) dlclose(dl);  // the loader keeps one handle per module and counts the rest
-  else e.DlHandle = dl;
+  if (e.Loads > 0)
+    dlclose(dl);  // the loader keeps one handle per module and counts the rest
+  else
+    e.DlHandle = dl;
   ++e.Loads;
   return m;
 }

@@ -1,10 +1,9 @@
 // GoogleTest entry with a QApplication, so widget tests run on the offscreen platform.
 #include <gtest/gtest.h>
-
-#include <QApplication>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <cstdlib>
 #include <string>
 

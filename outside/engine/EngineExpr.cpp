@@ -18,19 +18,29 @@ struct TFuncInfo {
 };
 
 const TFuncInfo Functions[] = {
-    {"IsNull", TExprFunc::IsNull, 1, 1},     {"AsInteger", TExprFunc::AsInteger, 1, 1},
-    {"AsFloat", TExprFunc::AsFloat, 1, 1},   {"AsString", TExprFunc::AsString, 1, 1},
-    {"AsBoolean", TExprFunc::AsBoolean, 1, 1}, {"IIf", TExprFunc::IIf, 3, 3},
-    {"IfNull", TExprFunc::IfNull, 2, 2},     {"Abs", TExprFunc::Abs, 1, 1},
-    {"Round", TExprFunc::Round, 1, 2},       {"Trunc", TExprFunc::Trunc, 1, 1},
-    {"Len", TExprFunc::Len, 1, 1},           {"Length", TExprFunc::Len, 1, 1},
-    {"Upper", TExprFunc::Upper, 1, 1},       {"Lower", TExprFunc::Lower, 1, 1},
-    {"Trim", TExprFunc::Trim, 1, 1},         {"Pos", TExprFunc::Pos, 2, 2},
+    {"IsNull", TExprFunc::IsNull, 1, 1},
+    {"AsInteger", TExprFunc::AsInteger, 1, 1},
+    {"AsFloat", TExprFunc::AsFloat, 1, 1},
+    {"AsString", TExprFunc::AsString, 1, 1},
+    {"AsBoolean", TExprFunc::AsBoolean, 1, 1},
+    {"IIf", TExprFunc::IIf, 3, 3},
+    {"IfNull", TExprFunc::IfNull, 2, 2},
+    {"Abs", TExprFunc::Abs, 1, 1},
+    {"Round", TExprFunc::Round, 1, 2},
+    {"Trunc", TExprFunc::Trunc, 1, 1},
+    {"Len", TExprFunc::Len, 1, 1},
+    {"Length", TExprFunc::Len, 1, 1},
+    {"Upper", TExprFunc::Upper, 1, 1},
+    {"Lower", TExprFunc::Lower, 1, 1},
+    {"Trim", TExprFunc::Trim, 1, 1},
+    {"Pos", TExprFunc::Pos, 2, 2},
     {"Copy", TExprFunc::Copy, 3, 3},
     // table functions: Sum(T, Value[, Cond]), Count(T[, Cond]), Lookup(T, Value, Cond),
     // Max(T, Value[, Cond]), Min(T, Value[, Cond])
-    {"Sum", TExprFunc::Sum, 2, 3},           {"Count", TExprFunc::Count, 1, 2},
-    {"Lookup", TExprFunc::Lookup, 3, 3},     {"Max", TExprFunc::Max, 2, 3},
+    {"Sum", TExprFunc::Sum, 2, 3},
+    {"Count", TExprFunc::Count, 1, 2},
+    {"Lookup", TExprFunc::Lookup, 3, 3},
+    {"Max", TExprFunc::Max, 2, 3},
     {"Min", TExprFunc::Min, 2, 3},
 };
 
@@ -39,8 +49,8 @@ bool IsTableFunc(TExprFunc f) {
          f == TExprFunc::Min;
 }
 
-const char* const Reserved[] = {"and", "or", "xor", "not", "like", "in", "is", "div", "mod",
-                                "true", "false", "null"};
+const char* const Reserved[] = {"and", "or",  "xor", "not",  "like",  "in",
+                                "is",  "div", "mod", "true", "false", "null"};
 
 bool IsReserved(const TToken& t) {
   if (t.Kind != TTokKind::Name) return false;
@@ -109,12 +119,18 @@ class TParser {
     const TToken& t = Lx.Peek();
     if (t.Kind == TTokKind::Symbol) {
       TExprOp op = TExprOp::None;
-      if (t.Text == "=" || t.Text == "==") op = TExprOp::Eq;
-      else if (t.Text == "<>" || t.Text == "!=") op = TExprOp::Ne;
-      else if (t.Text == "<") op = TExprOp::Lt;
-      else if (t.Text == "<=") op = TExprOp::Le;
-      else if (t.Text == ">") op = TExprOp::Gt;
-      else if (t.Text == ">=") op = TExprOp::Ge;
+      if (t.Text == "=" || t.Text == "==")
+        op = TExprOp::Eq;
+      else if (t.Text == "<>" || t.Text == "!=")
+        op = TExprOp::Ne;
+      else if (t.Text == "<")
+        op = TExprOp::Lt;
+      else if (t.Text == "<=")
+        op = TExprOp::Le;
+      else if (t.Text == ">")
+        op = TExprOp::Gt;
+      else if (t.Text == ">=")
+        op = TExprOp::Ge;
       if (op != TExprOp::None) {
         int pos = Lx.Next().Pos;
         return Bin(op, pos, std::move(l), Additive());
@@ -176,10 +192,14 @@ class TParser {
     PNode l = Unary();
     while (true) {
       TExprOp op = TExprOp::None;
-      if (Lx.IsSymbol("*")) op = TExprOp::Mul;
-      else if (Lx.IsSymbol("/")) op = TExprOp::Div;
-      else if (Lx.IsKeyword("div")) op = TExprOp::IntDiv;
-      else if (Lx.IsKeyword("mod") || Lx.IsSymbol("%")) op = TExprOp::Mod;
+      if (Lx.IsSymbol("*"))
+        op = TExprOp::Mul;
+      else if (Lx.IsSymbol("/"))
+        op = TExprOp::Div;
+      else if (Lx.IsKeyword("div"))
+        op = TExprOp::IntDiv;
+      else if (Lx.IsKeyword("mod") || Lx.IsSymbol("%"))
+        op = TExprOp::Mod;
       if (op == TExprOp::None) return l;
       int pos = Lx.Next().Pos;
       l = Bin(op, pos, std::move(l), Unary());
@@ -307,7 +327,9 @@ void CollectNames(const TExprNode* n, std::vector<std::string>& out) {
 
 namespace ExprOps {
 
-bool IsNumber(const Variant& v) { return v.IsNumeric() || v.Type() == TVarType::DateTime || v.Type() == TVarType::Boolean; }
+bool IsNumber(const Variant& v) {
+  return v.IsNumeric() || v.Type() == TVarType::DateTime || v.Type() == TVarType::Boolean;
+}
 bool IsIntegral(const Variant& v) {
   return v.Type() == TVarType::Integer || v.Type() == TVarType::Int64 || v.Type() == TVarType::Boolean;
 }
@@ -413,12 +435,18 @@ Variant BinaryValue(const TExpression& Ex, const TExprNode* n, const Variant& a,
       int c;
       if (!CompareValues(a, b, c)) return Variant::Null();
       switch (n->Op) {
-        case TExprOp::Eq: return Variant(c == 0);
-        case TExprOp::Ne: return Variant(c != 0);
-        case TExprOp::Lt: return Variant(c < 0);
-        case TExprOp::Le: return Variant(c <= 0);
-        case TExprOp::Gt: return Variant(c > 0);
-        default: return Variant(c >= 0);
+        case TExprOp::Eq:
+          return Variant(c == 0);
+        case TExprOp::Ne:
+          return Variant(c != 0);
+        case TExprOp::Lt:
+          return Variant(c < 0);
+        case TExprOp::Le:
+          return Variant(c <= 0);
+        case TExprOp::Gt:
+          return Variant(c > 0);
+        default:
+          return Variant(c >= 0);
       }
     }
     case TExprOp::Like:
@@ -433,7 +461,8 @@ Variant ArithValue(const TExpression& Ex, const TExprNode* n, const Variant& a, 
   if (a.IsEmptyOrNull() || b.IsEmptyOrNull()) return Variant::Null();
   if (n->Op == TExprOp::Add && (a.Type() == TVarType::String || b.Type() == TVarType::String)) {
     double x, y;
-    if (!(AsNumberOf(a, x) && AsNumberOf(b, y)) || (a.Type() == TVarType::String && b.Type() == TVarType::String))
+    if (!(AsNumberOf(a, x) && AsNumberOf(b, y)) ||
+        (a.Type() == TVarType::String && b.Type() == TVarType::String))
       return Variant(a.AsString() + b.AsString());
   }
   double x, y;
@@ -470,7 +499,8 @@ TRowPlanInfo PlanRows(const TExprNode* Cond, TEngineTable& T) {
   TEngineSchema& s = T.Schema();
   if (!Cond || Cond->Kind != TExprKind::Binary || Cond->Op != TExprOp::Eq) return p;
   auto fieldOfT = [&](const TExprNode* a) {
-    if (a->Kind != TExprKind::Name || !(a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name()))) return -1;
+    if (a->Kind != TExprKind::Name || !(a->Qualifier.empty() || SameTextAscii(a->Qualifier, T.Name())))
+      return -1;
     return s.IndexOfUpper(a->UpperName);
   };
   auto isOuter = [&](const TExprNode* b) {
@@ -766,13 +796,16 @@ class TEvaluator {
       if (n->Func == TExprFunc::Sum) {
         double d;
         if (!AsNumberOf(v, d)) Ex.Fail(n->Pos, "numbers expected");
-        if (IsIntegral(v) && !real) isum += v.AsInt64();
-        else real = true;
+        if (IsIntegral(v) && !real)
+          isum += v.AsInt64();
+        else
+          real = true;
         dsum += d;
         ++count;
       } else {
         int c;
-        if (best.IsEmpty() || (CompareValues(v, best, c) && (n->Func == TExprFunc::Max ? c > 0 : c < 0))) best = v;
+        if (best.IsEmpty() || (CompareValues(v, best, c) && (n->Func == TExprFunc::Max ? c > 0 : c < 0)))
+          best = v;
       }
       return false;
     };
@@ -814,12 +847,15 @@ class TEvaluator {
       for (size_t i = 0; i < t->Size(); ++i)
         if (visit(t->Record(i), found, true)) return found;
     switch (n->Func) {
-      case TExprFunc::Count: return IntResult(count);
-      case TExprFunc::Lookup: return Variant::Null();
+      case TExprFunc::Count:
+        return IntResult(count);
+      case TExprFunc::Lookup:
+        return Variant::Null();
       case TExprFunc::Sum:
         if (count == 0) return Variant(int32_t(0));
         return real ? Variant(dsum) : IntResult(isum);
-      default: return best.IsEmpty() ? Variant::Null() : best;
+      default:
+        return best.IsEmpty() ? Variant::Null() : best;
     }
   }
 };
@@ -876,7 +912,8 @@ bool SelectByIndex(const TExpression& Filter, TEngineTable& Table, std::vector<u
     if (!index) return false;
     const Variant& v = b->Value;
     double d = 0;
-    if (v.IsEmptyOrNull() || (!AsNumberOf(v, d) && v.Type() == TVarType::String)) return true;  // selects none
+    if (v.IsEmptyOrNull() || (!AsNumberOf(v, d) && v.Type() == TVarType::String))
+      return true;  // selects none
     if (d != d) return false;
     const uint32_t *first, *last;
     index->Find(d, first, last);

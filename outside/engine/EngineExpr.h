@@ -19,23 +19,60 @@ class TEngineSchema;
 enum class TExprKind : uint8_t { Const, Name, Unary, Binary, Call, In, IsNull };
 
 enum class TExprOp : uint8_t {
-  None, Or, Xor, And, Not, Eq, Ne, Lt, Le, Gt, Ge, Like, Add, Sub, Mul, Div, IntDiv, Mod, Neg
+  None,
+  Or,
+  Xor,
+  And,
+  Not,
+  Eq,
+  Ne,
+  Lt,
+  Le,
+  Gt,
+  Ge,
+  Like,
+  Add,
+  Sub,
+  Mul,
+  Div,
+  IntDiv,
+  Mod,
+  Neg
 };
 
 enum class TExprFunc : uint8_t {
-  None, IsNull, AsInteger, AsFloat, AsString, AsBoolean, IIf, IfNull, Abs, Round, Trunc, Len, Upper, Lower,
-  Trim, Pos, Copy,
+  None,
+  IsNull,
+  AsInteger,
+  AsFloat,
+  AsString,
+  AsBoolean,
+  IIf,
+  IfNull,
+  Abs,
+  Round,
+  Trunc,
+  Len,
+  Upper,
+  Lower,
+  Trim,
+  Pos,
+  Copy,
   // table functions: the first argument names a table of the model
-  Sum, Count, Lookup, Max, Min
+  Sum,
+  Count,
+  Lookup,
+  Max,
+  Min
 };
 
 struct TExprNode {
   TExprKind Kind = TExprKind::Const;
   TExprOp Op = TExprOp::None;
   TExprFunc Func = TExprFunc::None;
-  bool Negated = false;  // "not in", "is not null"
-  int Pos = 0;           // byte position in the text, from 1
-  Variant Value;         // constant
+  bool Negated = false;   // "not in", "is not null"
+  int Pos = 0;            // byte position in the text, from 1
+  Variant Value;          // constant
   std::string Qualifier;  // Name: "T" of "T.F"
   std::string Name;       // Name: field or variable; Call: table name for table functions
   std::string UpperName;  // Name in upper case (ASCII), for lookups
@@ -52,7 +89,7 @@ struct TExprNode {
   mutable TEngineTable* CachedTable = nullptr;
   mutable const TEngineSchema* PlanSchema = nullptr;
   mutable uint32_t PlanVersion = 0;
-  mutable uint8_t Plan = 0;      // TRowPlan
+  mutable uint8_t Plan = 0;       // TRowPlan
   mutable uint8_t PlanOuter = 0;  // the condition's argument that holds the value sought
   mutable uint32_t PlanField = 0;
 };
@@ -79,7 +116,7 @@ class TExpression {
 
 // Where names get their values while an expression runs.
 struct TEvalScope {
-  TEngineTable* Table;    // may be nil for a record outside any table
+  TEngineTable* Table;  // may be nil for a record outside any table
   TEngineRecord* Record;
 };
 
@@ -90,8 +127,10 @@ class TScopeStack {
   size_t size() const { return FSize; }
   const TEvalScope& operator[](size_t i) const { return i < Inline ? FInline[i] : FMore[i - Inline]; }
   void push_back(const TEvalScope& S) {
-    if (FSize < Inline) FInline[FSize] = S;
-    else FMore.push_back(S);
+    if (FSize < Inline)
+      FInline[FSize] = S;
+    else
+      FMore.push_back(S);
     ++FSize;
   }
   void pop_back() {

@@ -17,13 +17,20 @@ constexpr size_t MaxLevels = 16;
 
 struct TNode {
   enum TOp : uint8_t {
-    Const,      // Value
-    Key,        // the identifier of the record at Level
-    Stored,     // the stored value Index of the record at Level
-    Calculated, // the calculated field Index of the record at Level
-    Fail,       // raises Detail at the node's position
-    Tree,       // evaluated by the tree evaluator
-    Unary, Binary, Logic, IsNull, IIf, IfNull, IsNullCall, TableFunc
+    Const,       // Value
+    Key,         // the identifier of the record at Level
+    Stored,      // the stored value Index of the record at Level
+    Calculated,  // the calculated field Index of the record at Level
+    Fail,        // raises Detail at the node's position
+    Tree,        // evaluated by the tree evaluator
+    Unary,
+    Binary,
+    Logic,
+    IsNull,
+    IIf,
+    IfNull,
+    IsNullCall,
+    TableFunc
   };
   TOp Op = Const;
   const TExprNode* Src = nullptr;
@@ -61,7 +68,9 @@ class TFormulaProgram {
   TEngineValue ViaTree(const TExprNode* n, TFrame& F, size_t Level) const;
   bool Truthy(const TEngineValue& v) const;
   bool ToBool(const TNode& n, const TEngineValue& v) const;
-  [[noreturn]] void Raise(const TNode& n, const std::string& Detail) const { FExpr->Fail(n.Src->Pos, Detail); }
+  [[noreturn]] void Raise(const TNode& n, const std::string& Detail) const {
+    FExpr->Fail(n.Src->Pos, Detail);
+  }
 
   std::shared_ptr<TExpression> FExpr;
   TNode FRoot;
@@ -160,8 +169,8 @@ TNode TFormulaProgram::CompileNode(const TExprNode* n, size_t Level) {
       return c;
     case TExprKind::Binary:
       c.Op = n->Op == TExprOp::And || n->Op == TExprOp::Or || n->Op == TExprOp::Xor ? TNode::Logic
-             : n->Op == TExprOp::Like                                                 ? TNode::Tree
-                                                                                      : TNode::Binary;
+             : n->Op == TExprOp::Like                                               ? TNode::Tree
+                                                                                    : TNode::Binary;
       if (c.Op != TNode::Tree) args(0, Level);
       return c;
     case TExprKind::IsNull:
@@ -175,9 +184,15 @@ TNode TFormulaProgram::CompileNode(const TExprNode* n, size_t Level) {
       break;
   }
   switch (n->Func) {
-    case TExprFunc::IIf: c.Op = TNode::IIf; break;
-    case TExprFunc::IfNull: c.Op = TNode::IfNull; break;
-    case TExprFunc::IsNull: c.Op = TNode::IsNullCall; break;
+    case TExprFunc::IIf:
+      c.Op = TNode::IIf;
+      break;
+    case TExprFunc::IfNull:
+      c.Op = TNode::IfNull;
+      break;
+    case TExprFunc::IsNull:
+      c.Op = TNode::IsNullCall;
+      break;
     case TExprFunc::Sum:
     case TExprFunc::Count:
     case TExprFunc::Lookup:
@@ -272,15 +287,24 @@ TEngineValue TFormulaProgram::Eval(const TNode& n, TFrame& F) const {
       const bool ints = a.IsIntegral() && b.IsIntegral();
       const int c = x < y ? -1 : x > y ? 1 : 0;
       switch (n.Src->Op) {
-        case TExprOp::Eq: return TEngineValue::OfBoolean(c == 0);
-        case TExprOp::Ne: return TEngineValue::OfBoolean(c != 0);
-        case TExprOp::Lt: return TEngineValue::OfBoolean(c < 0);
-        case TExprOp::Le: return TEngineValue::OfBoolean(c <= 0);
-        case TExprOp::Gt: return TEngineValue::OfBoolean(c > 0);
-        case TExprOp::Ge: return TEngineValue::OfBoolean(c >= 0);
-        case TExprOp::Add: return ints ? TEngineValue::OfInteger(a.Int() + b.Int()) : TEngineValue::OfDouble(x + y);
-        case TExprOp::Sub: return ints ? TEngineValue::OfInteger(a.Int() - b.Int()) : TEngineValue::OfDouble(x - y);
-        case TExprOp::Mul: return ints ? TEngineValue::OfInteger(a.Int() * b.Int()) : TEngineValue::OfDouble(x * y);
+        case TExprOp::Eq:
+          return TEngineValue::OfBoolean(c == 0);
+        case TExprOp::Ne:
+          return TEngineValue::OfBoolean(c != 0);
+        case TExprOp::Lt:
+          return TEngineValue::OfBoolean(c < 0);
+        case TExprOp::Le:
+          return TEngineValue::OfBoolean(c <= 0);
+        case TExprOp::Gt:
+          return TEngineValue::OfBoolean(c > 0);
+        case TExprOp::Ge:
+          return TEngineValue::OfBoolean(c >= 0);
+        case TExprOp::Add:
+          return ints ? TEngineValue::OfInteger(a.Int() + b.Int()) : TEngineValue::OfDouble(x + y);
+        case TExprOp::Sub:
+          return ints ? TEngineValue::OfInteger(a.Int() - b.Int()) : TEngineValue::OfDouble(x - y);
+        case TExprOp::Mul:
+          return ints ? TEngineValue::OfInteger(a.Int() * b.Int()) : TEngineValue::OfDouble(x * y);
         case TExprOp::Div:
           if (y == 0) Raise(n, "division by zero");
           return TEngineValue::OfDouble(x / y);
@@ -357,10 +381,14 @@ TEngineValue TFormulaProgram::Table(const TNode& n, TFrame& F) const {
     if (v.IsNull()) return false;
     if (func == TExprFunc::Sum) {
       double d;
-      if (v.IsNumber()) d = v.Number();
-      else if (!AsNumberOf(v.ToVariant(), d)) Raise(n, "numbers expected");
-      if (v.IsIntegral() && !real) isum += v.Int();
-      else real = true;
+      if (v.IsNumber())
+        d = v.Number();
+      else if (!AsNumberOf(v.ToVariant(), d))
+        Raise(n, "numbers expected");
+      if (v.IsIntegral() && !real)
+        isum += v.Int();
+      else
+        real = true;
       dsum += d;
       ++count;
     } else {
@@ -400,8 +428,10 @@ TEngineValue TFormulaProgram::Table(const TNode& n, TFrame& F) const {
       TEngineValue v = Eval(n.Args[size_t(n.OuterArg)], F);
       double d = 0;
       bool number = v.IsNumber();
-      if (number) d = v.Number();
-      else if (!v.IsNull()) number = AsNumberOf(v.ToVariant(), d);
+      if (number)
+        d = v.Number();
+      else if (!v.IsNull())
+        number = AsNumberOf(v.ToVariant(), d);
       if (!number) {
         scan = false;  // null equals nothing; a text that is no number equals no number
       } else if (d == d) {
@@ -417,12 +447,15 @@ TEngineValue TFormulaProgram::Table(const TNode& n, TFrame& F) const {
     for (size_t i = 0; i < t.Size(); ++i)
       if (visit(t.Record(i), true)) return found;
   switch (func) {
-    case TExprFunc::Count: return TEngineValue::OfInteger(count);
-    case TExprFunc::Lookup: return TEngineValue();
+    case TExprFunc::Count:
+      return TEngineValue::OfInteger(count);
+    case TExprFunc::Lookup:
+      return TEngineValue();
     case TExprFunc::Sum:
       if (count == 0) return TEngineValue::OfInteger(0);
       return real ? TEngineValue::OfDouble(dsum) : TEngineValue::OfInteger(isum);
-    default: return best;
+    default:
+      return best;
   }
 }
 

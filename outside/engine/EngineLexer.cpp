@@ -7,7 +7,9 @@
 
 namespace {
 
-bool IsNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
+bool IsNameStart(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+}
 bool IsNameChar(unsigned char c) { return IsNameStart(c) || (c >= '0' && c <= '9'); }
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -59,9 +61,12 @@ TExprLexer::TExprLexer(const std::string& Text, const TExpression& Owner) : FOwn
         t.Value = Variant(std::strtod(t.Text.c_str(), nullptr));
       } else {
         long long v = std::strtoll(t.Text.c_str(), nullptr, 10);
-        if (t.Text.size() > 18) t.Value = Variant(std::strtod(t.Text.c_str(), nullptr));
-        else if (v >= INT32_MIN && v <= INT32_MAX) t.Value = Variant(int32_t(v));
-        else t.Value = Variant(int64_t(v));
+        if (t.Text.size() > 18)
+          t.Value = Variant(std::strtod(t.Text.c_str(), nullptr));
+        else if (v >= INT32_MIN && v <= INT32_MAX)
+          t.Value = Variant(int32_t(v));
+        else
+          t.Value = Variant(int64_t(v));
       }
     } else if (IsNameStart(c)) {
       size_t b = i;

@@ -156,7 +156,8 @@ void WriteModel(sqlite3* db, const std::string& File, TEngineModel& M) {
     sqlite3_reset(ts.get());
     TEngineSchema& S = T.Schema();
     std::string idColumn = S.KeyIndex() >= 0 ? S.Field(size_t(S.KeyIndex())).Name() : RecIDColumn;
-    std::string create = "CREATE TABLE " + Quote(T.Name()) + "(" + Quote(idColumn) + " INTEGER NOT NULL UNIQUE";
+    std::string create =
+        "CREATE TABLE " + Quote(T.Name()) + "(" + Quote(idColumn) + " INTEGER NOT NULL UNIQUE";
     std::string insert = "INSERT INTO " + Quote(T.Name()) + "(" + Quote(idColumn);
     std::string params = "?";
     std::vector<size_t> stored;
@@ -208,13 +209,17 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
       std::string k = Column(s.get(), 0).AsString(), v = Column(s.get(), 1).AsString();
-      if (k == "Format") format = v;
-      else if (k == "Version") version = v;
-      else if (k == "State") State = uint8_t(std::atoi(v.c_str()));
+      if (k == "Format")
+        format = v;
+      else if (k == "Version")
+        version = v;
+      else if (k == "State")
+        State = uint8_t(std::atoi(v.c_str()));
     }
     if (rc != SQLITE_DONE) FailDb(File, db, "model header");
     if (format != FormatName) Fail(File, "not a model file (no model header)");
-    if (version != std::to_string(FormatVersion)) Fail(File, Format("unknown format version \"%s\"", version));
+    if (version != std::to_string(FormatVersion))
+      Fail(File, Format("unknown format version \"%s\"", version));
   }
   std::vector<Ref<TEngineTable>> tables;
   std::vector<int> numbers;
@@ -233,8 +238,9 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
     }
     if (rc != SQLITE_DONE) FailDb(File, db, "table list");
   }
-  TStmt fs = Prepare(db, File,
-                     "SELECT Name, Kind, DataType, Size, Formula FROM _OrmixFields WHERE TableNo = ? ORDER BY FieldNo");
+  TStmt fs = Prepare(
+      db, File,
+      "SELECT Name, Kind, DataType, Size, Formula FROM _OrmixFields WHERE TableNo = ? ORDER BY FieldNo");
   for (size_t t = 0; t < tables.size(); ++t) {
     TEngineTable& T = *tables[t];
     TEngineSchema& S = T.Schema();
@@ -242,7 +248,8 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
     int rc;
     while ((rc = sqlite3_step(fs.get())) == SQLITE_ROW) {
       std::string name = Column(fs.get(), 0).AsString();
-      if (name.empty() || S.IndexOf(name) >= 0) Fail(File, Format("bad field \"%s\" in table \"%s\"", name, T.Name()));
+      if (name.empty() || S.IndexOf(name) >= 0)
+        Fail(File, Format("bad field \"%s\" in table \"%s\"", name, T.Name()));
       int kind = sqlite3_column_int(fs.get(), 1);
       Ref<IOrmixFieldSchema> f = S.Add(kind == ofkKeyField ? ofkKeyField : ofkDataField);
       f->SetName(name);
@@ -270,7 +277,8 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
       for (size_t k = 0; k < stored.size(); ++k) {
         Variant v = Column(rs.get(), int(k + 1));
         // A saved currency amount comes back as it was, not rounded once more.
-        if (v.Type() == TVarType::Double && StorageOf(S.Field(stored[k]).GetDataType()) == TStorage::Currency &&
+        if (v.Type() == TVarType::Double &&
+            StorageOf(S.Field(stored[k]).GetDataType()) == TStorage::Currency &&
             IsCurrencyAmount(v.AsDouble()))
           v = Variant::FromStoredCurrency(v.AsDouble());
         r->SetValue(stored[k], v);

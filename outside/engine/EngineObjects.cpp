@@ -38,8 +38,8 @@ Variant CoerceToDataType(const Variant& Value, uint8_t DataType, const std::stri
     }
   } catch (const Exception&) {
   }
-  throw EOrmixException(Format("Cannot store \"%s\" in field \"%s\" of data type %d", Value.AsString(), FieldName,
-                               int(DataType)),
+  throw EOrmixException(Format("Cannot store \"%s\" in field \"%s\" of data type %d", Value.AsString(),
+                               FieldName, int(DataType)),
                         oecField);
 }
 
@@ -110,7 +110,8 @@ TEngineSchema::~TEngineSchema() {
 
 Ref<IOrmixFieldSchema> TEngineSchema::Add(uint8_t Kind) {
   if (Kind == ofkKeyField && FKeyIndex >= 0)
-    throw EOrmixException(Format("The table already has the key field \"%s\"", FFields[FKeyIndex]->Name()), oecField);
+    throw EOrmixException(Format("The table already has the key field \"%s\"", FFields[FKeyIndex]->Name()),
+                          oecField);
   Ref<TEngineFieldSchema> f(new TEngineFieldSchema(this, Kind == ofkKeyField ? ofkKeyField : ofkDataField));
   if (Kind == ofkKeyField) FKeyIndex = int(FFields.size());
   FFields.push_back(f);
@@ -172,8 +173,8 @@ bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
   if (Layout.size() != FFields.size()) return false;
   for (size_t i = 0; i < Layout.size(); ++i) {
     const TEngineFieldSchema& f = *FFields[i];
-    if (Layout[i].Kind != f.Kind() || Layout[i].DataType != f.FDataType || Layout[i].Calculated != f.IsCalculated() ||
-        !SameTextAscii(Layout[i].Name, f.Name()))
+    if (Layout[i].Kind != f.Kind() || Layout[i].DataType != f.FDataType ||
+        Layout[i].Calculated != f.IsCalculated() || !SameTextAscii(Layout[i].Name, f.Name()))
       return false;
   }
   return true;
@@ -181,7 +182,8 @@ bool TEngineSchema::SameLayout(const std::vector<TFieldLayout>& Layout) const {
 
 const std::vector<TAssignStep>& TEngineSchema::AssignSteps(TEngineSchema& Source) {
   for (auto& p : FAssignPlans)
-    if (p.Source == &Source && p.SourceVersion == Source.Version() && p.TargetVersion == FVersion) return p.Steps;
+    if (p.Source == &Source && p.SourceVersion == Source.Version() && p.TargetVersion == FVersion)
+      return p.Steps;
   // Tables of the same layout (every item model of a library has its own) share a plan.
   for (auto& p : FAssignPlans)
     if (p.Source && p.TargetVersion == FVersion && Source.SameLayout(p.SourceLayout)) {
@@ -223,7 +225,8 @@ Ref<IOrmixFieldSchema> TEngineSchema::Find(const std::string& Name) {
 
 Ref<IOrmixFieldSchema> TEngineSchema::GetItem(int32_t Index) {
   if (Index < 0 || size_t(Index) >= FFields.size())
-    throw EOrmixException(Format("Field index %d out of range (%d fields)", Index, int(FFields.size())), oecIndex);
+    throw EOrmixException(Format("Field index %d out of range (%d fields)", Index, int(FFields.size())),
+                          oecIndex);
   return FFields[size_t(Index)].get();
 }
 
@@ -236,7 +239,10 @@ Ref<TEngineRecord> TEngineRecord::Make(TEngineTable* Table, const Ref<TEngineSch
 }
 
 TEngineRecord::TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema, uint32_t Cells)
-    : FSchema(std::move(Schema)), FTable(Table), FCount(Cells), FCells(reinterpret_cast<TEngineValue*>(this + 1)) {
+    : FSchema(std::move(Schema)),
+      FTable(Table),
+      FCount(Cells),
+      FCells(reinterpret_cast<TEngineValue*>(this + 1)) {
   for (uint32_t i = 0; i < Cells; ++i) new (FCells + i) TEngineValue;
 }
 
@@ -288,10 +294,12 @@ TEngineValue TEngineRecord::Value(size_t i, int Depth) {
   if (f.IsKey()) return TEngineValue::OfInteger(FID);
   if (!f.IsCalculated()) return Stored(i);
   if (!CompiledFormulas()) return TEngineValue::FromVariant(GetValue(i, Depth));
-  if (Depth > 32) throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
+  if (Depth > 32)
+    throw EOrmixException(Format("The formula of field \"%s\" refers to itself", f.Name()), oecEvaluate);
   TEngineValue v = EvaluateFormula(f, *this, Depth);
   // A number for a float field needs no round trip through a Variant.
-  if (v.IsNumber() && StorageOf(f.GetDataType()) == TStorage::Double) return TEngineValue::OfDouble(v.Number());
+  if (v.IsNumber() && StorageOf(f.GetDataType()) == TStorage::Double)
+    return TEngineValue::OfDouble(v.Number());
   return TEngineValue::FromVariant(CoerceToDataType(v.ToVariant(), f.GetDataType(), f.Name()));
 }
 
@@ -301,14 +309,22 @@ namespace {
 bool OfStorage(const Variant& V, TStorage S) {
   switch (V.Type()) {
     case TVarType::Empty:
-    case TVarType::Null: return true;
-    case TVarType::Integer: return S == TStorage::Integer;
-    case TVarType::Int64: return S == TStorage::Int64;
-    case TVarType::Double: return S == TStorage::Double;
-    case TVarType::Currency: return S == TStorage::Currency;
-    case TVarType::DateTime: return S == TStorage::DateTime;
-    case TVarType::Boolean: return S == TStorage::Boolean;
-    case TVarType::String: return S == TStorage::Text;
+    case TVarType::Null:
+      return true;
+    case TVarType::Integer:
+      return S == TStorage::Integer;
+    case TVarType::Int64:
+      return S == TStorage::Int64;
+    case TVarType::Double:
+      return S == TStorage::Double;
+    case TVarType::Currency:
+      return S == TStorage::Currency;
+    case TVarType::DateTime:
+      return S == TStorage::DateTime;
+    case TVarType::Boolean:
+      return S == TStorage::Boolean;
+    case TVarType::String:
+      return S == TStorage::Text;
   }
   return false;
 }
@@ -348,8 +364,10 @@ void TEngineRecord::SetValue(size_t i, const Variant& Value) {
 }
 
 void TEngineRecord::SetID(int32_t ID) {
-  if (FInTable && FTable) FTable->ChangeID(this, ID);
-  else FID = ID;
+  if (FInTable && FTable)
+    FTable->ChangeID(this, ID);
+  else
+    FID = ID;
 }
 
 void TEngineRecord::Assign(IOrmixRecord* Source) {
@@ -376,7 +394,9 @@ void TEngineRecord::Assign(IOrmixRecord* Source) {
           break;
         }
         Variant v = c.ToVariant();
-        int32_t id = v.IsEmptyOrNull() ? 0 : CoerceToDataType(v, oftInteger, FSchema->Field(step.Target).Name()).AsInteger();
+        int32_t id = v.IsEmptyOrNull()
+                         ? 0
+                         : CoerceToDataType(v, oftInteger, FSchema->Field(step.Target).Name()).AsInteger();
         if (id != 0 && id != FID) SetID(id);
         break;
       }
@@ -430,13 +450,13 @@ Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
 void TEngineRecord::SetAsVariant(const std::string& FieldName, const Variant& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Value);
 }
-bool TEngineRecord::IsNull(const std::string& FieldName) { return Value(size_t(FieldIndex(FieldName))).IsNull(); }
+bool TEngineRecord::IsNull(const std::string& FieldName) {
+  return Value(size_t(FieldIndex(FieldName))).IsNull();
+}
 void TEngineRecord::SetNull(const std::string& FieldName) {
   SetValue(size_t(FieldIndex(FieldName)), Variant::Null());
 }
-Ref<IOrmixTable> TEngineRecord::GetTable() {
-  return FInTable && FTable ? Ref<IOrmixTable>(FTable) : nullptr;
-}
+Ref<IOrmixTable> TEngineRecord::GetTable() { return FInTable && FTable ? Ref<IOrmixTable>(FTable) : nullptr; }
 
 // ---- views ----
 
@@ -492,7 +512,8 @@ void TEngineTable::Append(TEngineRecord* Record) {
     id = FNextID;
     while (id == 0 || FIndex.Contains(id)) ++id;
   } else if (FIndex.Contains(id)) {
-    throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
+    throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id),
+                          oecRecord);
   }
   Record->FID = id;
   FIndex.Insert(id, uint32_t(FRecords.size()));
@@ -508,7 +529,8 @@ void TEngineTable::ChangeID(TEngineRecord* Record, int32_t NewID) {
   if (NewID == Record->FID) return;
   if (NewID == 0) throw EOrmixException("A record in a table needs an identifier", oecRecord);
   if (FIndex.Contains(NewID))
-    throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, NewID), oecRecord);
+    throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, NewID),
+                          oecRecord);
   const uint32_t position = FIndex.Find(Record->FID);
   FIndex.Erase(Record->FID);
   FIndex.Insert(NewID, position);
@@ -570,7 +592,8 @@ Ref<IOrmixRecord> TEngineTable::FindByID(int32_t ID) { return FindRecord(ID); }
 
 Ref<IOrmixRecord> TEngineTable::Locate(const std::string& FieldName, const Variant& Value) {
   int i = FSchema->IndexOf(FieldName);
-  if (i < 0) throw EOrmixException(Format("Field \"%s\" not found in table \"%s\"", FieldName, FName), oecField);
+  if (i < 0)
+    throw EOrmixException(Format("Field \"%s\" not found in table \"%s\"", FieldName, FName), oecField);
   if (size_t(i) == size_t(FSchema->KeyIndex())) {
     if (Value.IsEmptyOrNull()) return nullptr;
     Variant id;
@@ -602,7 +625,8 @@ std::shared_ptr<TExpression> TEngineTable::CompiledFilter(const std::string& Fil
 
 std::vector<Ref<TEngineRecord>> TEngineTable::Select(const std::string& Filter, size_t Limit) {
   std::vector<Ref<TEngineRecord>> out;
-  bool blank = std::all_of(Filter.begin(), Filter.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
+  bool blank =
+      std::all_of(Filter.begin(), Filter.end(), [](char c) { return static_cast<unsigned char>(c) <= 32; });
   if (blank) {
     out.assign(FRecords.begin(), FRecords.begin() + std::min(Limit, FRecords.size()));
     return out;
@@ -645,7 +669,8 @@ void TEngineTable::CopyFrom(IOrmixTable* Source) {
     src.push_back(Source->GetRecord(i));
     int32_t id = src.back()->GetID();
     if (id != 0 && (FIndex.Contains(id) || !seen.emplace(id, true).second))
-      throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id), oecRecord);
+      throw EOrmixException(Format("Table \"%s\" already holds a record with identifier %d", FName, id),
+                            oecRecord);
   }
   for (auto& s : src) {
     Ref<TEngineRecord> r = TEngineRecord::Make(this, FSchema);
@@ -657,9 +682,9 @@ void TEngineTable::CopyFrom(IOrmixTable* Source) {
 
 Ref<IOrmixRecord> TEngineTable::GetRecord(int32_t Index) {
   if (Index < 0 || size_t(Index) >= FRecords.size())
-    throw EOrmixException(
-        Format("Record index %d out of range (%d records in table \"%s\")", Index, int(FRecords.size()), FName),
-        oecIndex);
+    throw EOrmixException(Format("Record index %d out of range (%d records in table \"%s\")", Index,
+                                 int(FRecords.size()), FName),
+                          oecIndex);
   return FRecords[size_t(Index)].get();
 }
 
@@ -691,7 +716,9 @@ void TEngineModel::TablesChanged() {
   FVersion = ++next;
 }
 
-Ref<IOrmixTable> TEngineModel::Query(const std::string& QueryText, int32_t) { return RunQuery(*this, QueryText); }
+Ref<IOrmixTable> TEngineModel::Query(const std::string& QueryText, int32_t) {
+  return RunQuery(*this, QueryText);
+}
 
 Ref<IOrmixDatabase> TEngineModel::GetDatabase(int32_t Index) {
   return Index == 0 ? Ref<IOrmixDatabase>(this) : nullptr;
@@ -707,7 +734,8 @@ Ref<IOrmixTable> TEngineModel::FindTable(const std::string& Name) { return FindE
 
 Ref<IOrmixTable> TEngineModel::GetItem(int32_t Index) {
   if (Index < 0 || size_t(Index) >= FTables.size())
-    throw EOrmixException(Format("Table index %d out of range (%d tables)", Index, int(FTables.size())), oecIndex);
+    throw EOrmixException(Format("Table index %d out of range (%d tables)", Index, int(FTables.size())),
+                          oecIndex);
   return FTables[size_t(Index)].get();
 }
 

@@ -18,13 +18,13 @@
 #include "OrmixException.h"
 
 // Error codes of the engine's exceptions.
-constexpr int32_t oecSyntax = 1;      // malformed expression or query
-constexpr int32_t oecEvaluate = 2;    // an expression failed while it ran
-constexpr int32_t oecField = 3;       // unknown field, wrong use of a field
-constexpr int32_t oecRecord = 4;      // record identifiers, record ownership
-constexpr int32_t oecIndex = 5;       // index out of range
-constexpr int32_t oecModelFile = 6;   // model file cannot be read or written
-constexpr int32_t oecTable = 7;       // table names
+constexpr int32_t oecSyntax = 1;     // malformed expression or query
+constexpr int32_t oecEvaluate = 2;   // an expression failed while it ran
+constexpr int32_t oecField = 3;      // unknown field, wrong use of a field
+constexpr int32_t oecRecord = 4;     // record identifiers, record ownership
+constexpr int32_t oecIndex = 5;      // index out of range
+constexpr int32_t oecModelFile = 6;  // model file cannot be read or written
+constexpr int32_t oecTable = 7;      // table names
 
 class TEngineSchema;
 class TEngineTable;
@@ -229,7 +229,8 @@ class TEngineTable final : public TSingleThreadObject<IOrmixTable, IOrmixView> {
   Ref<IOrmixRecord> Locate(const std::string& FieldName, const Variant& Value) override;
   Ref<IOrmixRecord> FindFirst(const std::string& Filter, int32_t Options) override;
   Ref<IOrmixRecord> FindByID(int32_t ID) override;
-  void CreateView(const std::string& Filter, Ref<IOrmixView>& View, int32_t Options, int32_t Reserved) override;
+  void CreateView(const std::string& Filter, Ref<IOrmixView>& View, int32_t Options,
+                  int32_t Reserved) override;
   void CopyFrom(IOrmixTable* Source) override;
   Ref<IOrmixTableSchema> GetSchema() override { return FSchema.get(); }
   int32_t GetRecordCount() override { return int32_t(FRecords.size()); }

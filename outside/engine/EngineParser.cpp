@@ -1,8 +1,8 @@
 // The expression parser handed out by the parser provider: an expression of the engine's
 // language whose names are variables, typed at compile time and valued at execution
 // through the caller's callbacks.
-#include "EngineObjects.h"
 #include "EngineLexer.h"
+#include "EngineObjects.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ class TNadirParser : public TInterfacedObject<INadirParser> {
         if (SameTextAscii(v.Name, Name)) info = &v;
       if (!info) return false;
       if (!FOnGetVarValue)
-        throw EOrmixException(Format("No value for the variable \"%s\" of \"%s\"", Name, FExpr->Text()), oecEvaluate);
+        throw EOrmixException(Format("No value for the variable \"%s\" of \"%s\"", Name, FExpr->Text()),
+                              oecEvaluate);
       Ref<TNadirVariable> var(new TNadirVariable(info->Name));
       FOnGetVarValue(var.get());
       Value = Typed(var->FValue->FValue, info->DataType, info->Name);
@@ -73,7 +74,9 @@ class TNadirParser : public TInterfacedObject<INadirParser> {
   }
 
   Ref<INadirValue> GetResult() override { return FResult.get(); }
-  void SetOnGetVarValue(TNadirGetVarValueEvent OnGetVarValue) override { FOnGetVarValue = std::move(OnGetVarValue); }
+  void SetOnGetVarValue(TNadirGetVarValueEvent OnGetVarValue) override {
+    FOnGetVarValue = std::move(OnGetVarValue);
+  }
 
  private:
   static Variant Typed(const Variant& v, uint8_t type, const std::string& name) {

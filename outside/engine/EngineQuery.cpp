@@ -30,9 +30,12 @@ std::string GroupKey(TEngineRecord& r, const std::vector<int>& fields) {
   std::string k;
   for (int f : fields) {
     Variant v = r.GetValue(size_t(f));
-    if (v.IsEmptyOrNull()) k += "N;";
-    else if (v.Type() == TVarType::String) k += "S" + std::to_string(v.AsString().size()) + ":" + v.AsString() + ";";
-    else k += "V" + v.AsString() + ";";
+    if (v.IsEmptyOrNull())
+      k += "N;";
+    else if (v.Type() == TVarType::String)
+      k += "S" + std::to_string(v.AsString().size()) + ":" + v.AsString() + ";";
+    else
+      k += "V" + v.AsString() + ";";
   }
   return k;
 }

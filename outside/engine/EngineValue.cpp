@@ -14,15 +14,22 @@ size_t SharedTextCount() { return LiveTexts.load(); }
 
 TStorage StorageOf(uint8_t DataType) {
   switch (DataType & 127) {
-    case oftBoolean: return TStorage::Boolean;
+    case oftBoolean:
+      return TStorage::Boolean;
     case oftSmallInt:
     case oftInteger:
-    case oftWord: return TStorage::Integer;
-    case oftLargeInt: return TStorage::Int64;
-    case oftFloat: return TStorage::Double;
-    case oftCurrency: return TStorage::Currency;
-    case oftDateTime: return TStorage::DateTime;
-    default: return TStorage::Text;
+    case oftWord:
+      return TStorage::Integer;
+    case oftLargeInt:
+      return TStorage::Int64;
+    case oftFloat:
+      return TStorage::Double;
+    case oftCurrency:
+      return TStorage::Currency;
+    case oftDateTime:
+      return TStorage::DateTime;
+    default:
+      return TStorage::Text;
   }
 }
 

@@ -89,12 +89,16 @@ class TEngineValue {
   double Number() const {
     switch (FTag) {
       case Integer:
-      case Int64: return double(Get<int64_t>());
-      case Boolean: return Get<bool>() ? -1 : 0;
+      case Int64:
+        return double(Get<int64_t>());
+      case Boolean:
+        return Get<bool>() ? -1 : 0;
       case Double:
       case Currency:
-      case DateTime: return Get<double>();
-      default: return 0;
+      case DateTime:
+        return Get<double>();
+      default:
+        return 0;
     }
   }
   // A number other than a Boolean (whose text, "True" or "False", reads as no number).
@@ -108,14 +112,22 @@ class TEngineValue {
   // written still holds values of its old type).
   bool Fits(TStorage S) const {
     switch (FTag) {
-      case Null: return true;
-      case Integer: return S == TStorage::Integer;
-      case Int64: return S == TStorage::Int64;
-      case Double: return S == TStorage::Double;
-      case Currency: return S == TStorage::Currency;
-      case DateTime: return S == TStorage::DateTime;
-      case Boolean: return S == TStorage::Boolean;
-      default: return S == TStorage::Text;
+      case Null:
+        return true;
+      case Integer:
+        return S == TStorage::Integer;
+      case Int64:
+        return S == TStorage::Int64;
+      case Double:
+        return S == TStorage::Double;
+      case Currency:
+        return S == TStorage::Currency;
+      case DateTime:
+        return S == TStorage::DateTime;
+      case Boolean:
+        return S == TStorage::Boolean;
+      default:
+        return S == TStorage::Text;
     }
   }
   // Equal as Variant's operator == tells (Value's text, when needed, given as ValueText).

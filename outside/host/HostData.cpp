@@ -156,7 +156,8 @@ void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBDa
     if (DeferrableKey(directives.back(), "model")) continue;
     for (const auto& d : directives.back()) {
       const auto w = SplitDirective(d, 2);
-      if (w[0] == "model" && w[1].rfind("Item.ItemModel.", 0) == 0) loadedItems.insert(std::atoi(w[1].c_str() + 15));
+      if (w[0] == "model" && w[1].rfind("Item.ItemModel.", 0) == 0)
+        loadedItems.insert(std::atoi(w[1].c_str() + 15));
     }
   }
   std::map<std::string, Ref<IOrmixModel>> loaded;  // by file name without the folder
@@ -166,7 +167,8 @@ void LoadNormData(IOrmixEngine* Engine, const std::string& Folder, THostNormDBDa
     } else if (auto price = DeferrableKey(directives[i], "pricemodel")) {
       item.PriceModels[*price].push_back({nullptr, {files[i]}});
     } else {
-      loaded[fs::path(files[i]).filename().string()] = ApplyModels({ModelFromFile(Engine, files[i])}, targets)[0];
+      loaded[fs::path(files[i]).filename().string()] =
+          ApplyModels({ModelFromFile(Engine, files[i])}, targets)[0];
     }
   }
   // Item models made of rows of the tables just loaded.
@@ -224,8 +226,8 @@ void THostNormItemData::ExportTablesEx(void* Context, const TOrmixTableEvent& Ha
   for (auto& t : ExportedTablesEx) Handler(t.get(), Context);
 }
 
-void THostNormItemData::ExportPriceModels(void* Context, int32_t PriceFileID, const TNormPriceModelEvent& Handler,
-                                          INormDBTrade* Trade) {
+void THostNormItemData::ExportPriceModels(void* Context, int32_t PriceFileID,
+                                          const TNormPriceModelEvent& Handler, INormDBTrade* Trade) {
   auto it = PriceModels.find(PriceFileID);
   if (it == PriceModels.end()) return;
   for (auto& m : it->second) Handler(m.Get().get(), Context, PriceFileID, Trade);
@@ -285,9 +287,11 @@ void THostBQDB::Load() {
   ApplyModels(LoadModelFolder(engine.get(), FFolder), {&own});
   std::vector<THostStore> guides(FGuides->Items.size());
   for (size_t i = 0; i < guides.size(); ++i)
-    ApplyModels(LoadModelFolder(engine.get(), FFolder + "/guides/" + FGuides->Items[i]->GetName()), {&guides[i]});
+    ApplyModels(LoadModelFolder(engine.get(), FFolder + "/guides/" + FGuides->Items[i]->GetName()),
+                {&guides[i]});
   FData->Store = std::move(own);
-  for (size_t i = 0; i < guides.size(); ++i) static_cast<THostGuide*>(FGuides->Items[i].get())->Store = std::move(guides[i]);
+  for (size_t i = 0; i < guides.size(); ++i)
+    static_cast<THostGuide*>(FGuides->Items[i].get())->Store = std::move(guides[i]);
   FLoaded = true;
   ++HostLoadStats().Loads;
 }
@@ -312,9 +316,7 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
     const size_t sp = line.find(' ');
     const std::string key = line.substr(0, sp);
     const std::string name = sp == std::string::npos ? std::string() : line.substr(sp + 1);
-    auto fail = [&](const char* why) {
-      throw Exception(Format("%s, line %d: %s", manifest, lineNo, why));
-    };
+    auto fail = [&](const char* why) { throw Exception(Format("%s, line %d: %s", manifest, lineNo, why)); };
     if (name.empty()) fail("a name is missing");
     if (key == "bq") {
       lastBQ = new THostBQDB(name, dir + "bq/" + name);
@@ -327,8 +329,8 @@ Ref<THostContextService> LoadHostData(const std::string& DataDir) {
       service->NormDBs->Items.push_back(lastNorm.get());
     } else if (key == "trade") {
       if (!lastNorm) fail("a specialty needs a norm library before it");
-      lastNorm->Trades.push_back(new THostNormDBTrade(name, dir + "tables/norm/" + lastNorm->GetName() + "/" + name,
-                                                     lastNorm->GetName() + " " + name));
+      lastNorm->Trades.push_back(new THostNormDBTrade(
+          name, dir + "tables/norm/" + lastNorm->GetName() + "/" + name, lastNorm->GetName() + " " + name));
     } else {
       fail("unknown entry (bq, guide, norm or trade)");
     }

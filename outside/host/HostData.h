@@ -35,7 +35,8 @@ struct THostStore {
   Ref<IOrmixModel> Model(const std::string& Name) const;
 };
 
-class THostBQData : public TInterfacedObject<IBQDBData, IBQTradeData, IBQItemData, IBQSectionData, IBQDBInfoData> {
+class THostBQData
+    : public TInterfacedObject<IBQDBData, IBQTradeData, IBQItemData, IBQSectionData, IBQDBInfoData> {
  public:
   THostStore Store;
   Ref<IBQGuideDBs> Guides;
@@ -148,7 +149,9 @@ class THostNormResourceData : public TInterfacedObject<INormResourceData> {
     return Store.View("ResourcesByCode." + Code);
   }
   Ref<IOrmixTable> GetPrimaryMaterialTable() override { return Store.Table("PrimaryMaterialTable"); }
-  Ref<IOrmixTable> GetPrimaryMaterialDetailTable() override { return Store.Table("PrimaryMaterialDetailTable"); }
+  Ref<IOrmixTable> GetPrimaryMaterialDetailTable() override {
+    return Store.Table("PrimaryMaterialDetailTable");
+  }
   Ref<IOrmixTable> GetSWCTable() override { return Store.Table("SWCTable"); }
   Ref<IOrmixTable> GetSWCDetailTable() override { return Store.Table("SWCDetailTable"); }
   Ref<IOrmixModel> GetMixResModel() override { return Store.Model("MixResModel"); }
@@ -172,7 +175,9 @@ class THostNormDBData
   Ref<INormItemData> GetNormItemData() override { return ItemData; }
   Ref<INormResCatalogData> GetResCatalogData() override { return static_cast<INormResCatalogData*>(this); }
   Ref<INormResourceData> GetResourceData() override { return ResourceData; }
-  Ref<INormStandardConvData> GetStandardConvData() override { return static_cast<INormStandardConvData*>(this); }
+  Ref<INormStandardConvData> GetStandardConvData() override {
+    return static_cast<INormStandardConvData*>(this);
+  }
   Ref<INormItemRelationData> GetNormItemRelationData() override {
     return static_cast<INormItemRelationData*>(this);
   }
@@ -238,7 +243,8 @@ class THostNormDBTrade : public TInterfacedObject<INormDBTrade> {
 
 class THostNormDB : public TInterfacedObject<INormDB> {
  public:
-  THostNormDB(std::string Name, std::string SourceDir) : FName(std::move(Name)), FSourceDir(std::move(SourceDir)) {}
+  THostNormDB(std::string Name, std::string SourceDir)
+      : FName(std::move(Name)), FSourceDir(std::move(SourceDir)) {}
   std::vector<Ref<THostNormDBTrade>> Trades;
   std::string GetName() override { return FName; }
   std::string GetSourceDir() override { return FSourceDir; }

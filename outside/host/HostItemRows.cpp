@@ -80,7 +80,8 @@ void THostItemRows::Read(const std::string& FileName,
       source.Index();
     } else if (w[0] == "item") {
       TItem item{0, uint32_t(FParts.size()), 0};
-      if (w.size() < 2 || !ParseID(w[1], item.ID)) fail("an item entry is \"item ID NAME IDS [NAME IDS ...]\"");
+      if (w.size() < 2 || !ParseID(w[1], item.ID))
+        fail("an item entry is \"item ID NAME IDS [NAME IDS ...]\"");
       for (size_t k = 2; k < w.size(); ++k) {
         const std::string_view word = w[k];
         if (word[0] < '0' || word[0] > '9') {
@@ -133,7 +134,8 @@ void THostItemRows::Read(const std::string& FileName,
   FItems.shrink_to_fit();
   std::stable_sort(FItems.begin(), FItems.end(), [](const TItem& A, const TItem& B) { return A.ID < B.ID; });
   for (size_t i = 1; i < FItems.size(); ++i)
-    if (FItems[i].ID == FItems[i - 1].ID) throw Exception(Format("%s: item %d is given twice", FileName, FItems[i].ID));
+    if (FItems[i].ID == FItems[i - 1].ID)
+      throw Exception(Format("%s: item %d is given twice", FileName, FItems[i].ID));
 }
 
 void THostItemRows::TSource::Index() {
@@ -188,7 +190,8 @@ Ref<IOrmixModel> THostItemRows::Make(IOrmixEngine* Engine, int32_t ItemID) const
     const TSource& from = FSources[part.Source];
     IOrmixTable* source = from.Table.get();
     if (source->GetRecordCount() != from.Count)
-      throw Exception(Format("item model %d: table %s has changed since the host loaded it", ItemID, from.Name));
+      throw Exception(
+          Format("item model %d: table %s has changed since the host loaded it", ItemID, from.Name));
     Ref<IOrmixTable> table = tables->AddTable(from.Name);
     CopyFields(source, table.get(), false);  // a file gives only stored fields
     for (uint32_t i = part.Begin; i < part.End; ++i) {

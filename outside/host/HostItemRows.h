@@ -29,7 +29,8 @@ class THostItemRows {
   // (its name without the folder) was loaded into, nil for none. Raises Exception naming the
   // file and line for an entry it cannot read, an unknown table or file, a row the source
   // table does not hold or one given twice, and an item given twice.
-  void Read(const std::string& FileName, const std::function<Ref<IOrmixModel>(const std::string&)>& SourceModel);
+  void Read(const std::string& FileName,
+            const std::function<Ref<IOrmixModel>(const std::string&)>& SourceModel);
   // The item identifiers this object gives models for.
   std::vector<int32_t> Items() const;
   bool Has(int32_t ItemID) const;

@@ -74,7 +74,8 @@ std::string DefaultDataDir() {
 
 // The usage text, on Out (stdout when asked for, stderr after a wrong argument).
 void Usage(FILE* Out) {
-  std::fprintf(Out,
+  std::fprintf(
+      Out,
       "usage: normdb-host [--data DIR] [--library FILE] [--run all | --run region NAME] [--screenshot FILE]\n"
       "  --data DIR         the host's data directory (default: the sample data)\n"
       "  --library FILE     the tool library (default: libNormDBUpdate.so beside this program)\n"

@@ -95,7 +95,8 @@ bool CheckRealsAgainstSQLite() {
   std::string sql = "VALUES ";
   for (size_t i = 0; i < literals.size(); ++i) {
     std::string d = std::to_string(literals[i].Digits);
-    if (int(d.size()) <= literals[i].Fraction) d.insert(0, size_t(literals[i].Fraction - int(d.size()) + 1), '0');
+    if (int(d.size()) <= literals[i].Fraction)
+      d.insert(0, size_t(literals[i].Fraction - int(d.size()) + 1), '0');
     d.insert(d.size() - size_t(literals[i].Fraction), ".");
     sql += (i ? ",(" : "(") + d + ")";
   }
@@ -146,7 +147,7 @@ class TPlainReader {
  private:
   const char* p;
   const char* end;  // SQLite reads a text up to its first NUL byte: Skip moves the end there
-  std::vector<std::vector<int64_t>> FKeys;      // per table: the key of every row, in insertion order
+  std::vector<std::vector<int64_t>> FKeys;        // per table: the key of every row, in insertion order
   std::vector<std::vector<TAffinity>> FAffinity;  // per table and column
 
   // Blanks between tokens; a vertical tab is none (an unrecognized token to SQLite).
@@ -155,7 +156,8 @@ class TPlainReader {
   static bool IsSpace(char c) { return IsBlank(c) || c == '\v'; }
   static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   static bool IsIdentStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
   }
   static bool IsIdentChar(char c) { return IsIdentStart(c) || IsDigit(c) || c == '$'; }
 
@@ -239,7 +241,8 @@ class TPlainReader {
     if (!Keyword("TABLE")) return false;
     THostSQLTable t;
     t.Name = Ident();
-    if (t.Name.empty() || FindTable(Tables, t.Name) >= 0 || UpperCase(t.Name).rfind("SQLITE_", 0) == 0) return false;
+    if (t.Name.empty() || FindTable(Tables, t.Name) >= 0 || UpperCase(t.Name).rfind("SQLITE_", 0) == 0)
+      return false;
     if (!Punct('(')) return false;
     std::vector<TAffinity> affinity;
     do {
@@ -328,7 +331,8 @@ class TPlainReader {
 
   // An integer as SQLite's reader gives it: 32 bits when it fits.
   static Variant Integer(int64_t v) {
-    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) return Variant(int32_t(v));
+    if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+      return Variant(int32_t(v));
     return Variant(v);
   }
 
@@ -385,7 +389,8 @@ class TPlainReader {
         break;
       }
     }
-    if (count == 0 || (p < end && (IsIdentChar(*p) || *p == '.'))) return std::nullopt;  // an exponent, a hex number
+    if (count == 0 || (p < end && (IsIdentChar(*p) || *p == '.')))
+      return std::nullopt;  // an exponent, a hex number
     if (!real) {
       const int64_t v = negative ? -digits : digits;
       if (Affinity == TAffinity::Real) return Variant(double(v));
@@ -444,7 +449,8 @@ std::string RowsInRowIdOrder(const THostSQLTable& T) {
   for (const auto& c : T.Columns)
     if (c.Key) return from + " order by " + QuotedName(c.Name);
   for (const char* name : {"rowid", "_rowid_", "oid"})
-    if (std::none_of(T.Columns.begin(), T.Columns.end(), [&](const THostSQLColumn& c) { return EqualNoCase(c.Name, name); }))
+    if (std::none_of(T.Columns.begin(), T.Columns.end(),
+                     [&](const THostSQLColumn& c) { return EqualNoCase(c.Name, name); }))
       return from + " order by " + name;
   return from + " not indexed";
 }
@@ -478,7 +484,8 @@ std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {
   while (list.Step()) tables.push_back({list.Column(0).AsString(), {}, {}});
   for (auto& t : tables) {
     // Every column a select of the table shows, generated ones too (hidden 2 and 3).
-    TSqliteStmt info(db.get(), "select name, type, pk from pragma_table_xinfo(?) where hidden <> 1 order by cid");
+    TSqliteStmt info(db.get(),
+                     "select name, type, pk from pragma_table_xinfo(?) where hidden <> 1 order by cid");
     info.BindText(1, t.Name);
     int keyParts = 0;
     while (info.Step()) {
@@ -508,9 +515,15 @@ std::string SQLTablesText(const std::vector<THostSQLTable>& Tables) {
     for (size_t i = 0; i < t.Values.size(); ++i) {
       const Variant& v = t.Values[i];
       switch (v.Type()) {
-        case TVarType::Null: out += " -"; break;
-        case TVarType::Integer: out += " i" + v.AsString(); break;
-        case TVarType::Int64: out += " I" + v.AsString(); break;
+        case TVarType::Null:
+          out += " -";
+          break;
+        case TVarType::Integer:
+          out += " i" + v.AsString();
+          break;
+        case TVarType::Int64:
+          out += " I" + v.AsString();
+          break;
         case TVarType::Double: {
           char buf[64];
           std::snprintf(buf, sizeof buf, " d%a", v.AsDouble());
@@ -522,7 +535,9 @@ std::string SQLTablesText(const std::vector<THostSQLTable>& Tables) {
           out += " s" + std::to_string(s.size()) + "'" + s + "'";
           break;
         }
-        default: out += " ?"; break;
+        default:
+          out += " ?";
+          break;
       }
       if ((i + 1) % width == 0) out += "\n";
     }

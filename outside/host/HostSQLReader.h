@@ -28,10 +28,10 @@ struct THostSQLTable {
 //   CREATE TABLE name(column [type[(n[,m])]] [PRIMARY KEY after INTEGER], ...);
 //   INSERT INTO name [(column, ...)] VALUES (literal, ...), ...;
 // with "--" and "/* */" comments, literals NULL, 'text' and decimal numbers without an
-// exponent. As for SQLite, the text ends at its first NUL byte. Returns false, with Tables unspecified, for anything else and for every case
-// where SQLite's answer is not plainly the same (a text that looks like a number in a
-// numeric column, a real number in a text column, a key given twice or not as an integer,
-// an error SQLite would raise); the caller then reads the text through SQLite.
+// exponent. As for SQLite, the text ends at its first NUL byte. Returns false, with Tables unspecified, for
+// anything else and for every case where SQLite's answer is not plainly the same (a text that looks like a
+// number in a numeric column, a real number in a text column, a key given twice or not as an integer, an
+// error SQLite would raise); the caller then reads the text through SQLite.
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables);
 
 // Runs Text in an in-memory SQLite database and reads back every table in creation order,

@@ -51,8 +51,9 @@ void WriteHostStats(std::FILE* Out, const THostTimes& Call, const THostTimes& Lo
                "host_records=%lld\ncall_wall_s=%.3f\ncall_cpu_s=%.3f\ntool_wall_s=%.3f\ntool_cpu_s=%.3f\n"
                "process_cpu_s=%.3f\npeak_rss_kb=%ld\n",
                s.Time.Wall, s.Time.Cpu, LoadBefore.Cpu, (long long)s.Loads, (long long)s.Unloads,
-               (long long)s.Files, (long long)s.PlainFiles, (long long)s.Bytes, (long long)s.Records, Call.Wall,
-               Call.Cpu, Call.Wall - loadWall, Call.Cpu - loadCpu, Seconds(CLOCK_PROCESS_CPUTIME_ID), u.ru_maxrss);
+               (long long)s.Files, (long long)s.PlainFiles, (long long)s.Bytes, (long long)s.Records,
+               Call.Wall, Call.Cpu, Call.Wall - loadWall, Call.Cpu - loadCpu,
+               Seconds(CLOCK_PROCESS_CPUTIME_ID), u.ru_maxrss);
 }
 
 void WriteHostStatsIfAsked(const THostTimes& Call, const THostTimes& LoadBefore) {

@@ -5,10 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 
@@ -97,7 +96,8 @@ void AddFormulas(IOrmixModel* Model, const THostModelFile& File) {
   for (const auto& d : File.Directives) {
     auto w = SplitDirective(d, 4);
     if (w[0] != "formula") continue;
-    if (w.size() < 5 || w[4].empty()) throw Exception(Format("%s: formula needs TABLE FIELD TYPE EXPR", File.FileName));
+    if (w.size() < 5 || w[4].empty())
+      throw Exception(Format("%s: formula needs TABLE FIELD TYPE EXPR", File.FileName));
     Ref<IOrmixTable> t = tables->FindTable(w[1]);
     if (!t) throw Exception(Format("%s: formula of an unknown table %s", File.FileName, w[1]));
     t->SetState(osEditing);
@@ -252,7 +252,8 @@ std::vector<std::string> ModelFolderFiles(const std::string& Folder) {
 
 std::vector<std::string> ModelFileDirectives(const std::string& FileName) {
   if (fs::path(FileName).extension() == ".sql") return Directives(ReadHostFile(FileName), true);
-  return fs::exists(FileName + ".host") ? Directives(ReadHostFile(FileName + ".host"), false) : std::vector<std::string>();
+  return fs::exists(FileName + ".host") ? Directives(ReadHostFile(FileName + ".host"), false)
+                                        : std::vector<std::string>();
 }
 
 std::vector<THostModelFile> LoadModelFolder(IOrmixEngine* Engine, const std::string& Folder) {

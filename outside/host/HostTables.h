@@ -4,11 +4,11 @@
 //
 // In a folder every "*.sql" file (in name order) becomes one engine model: its SQL creates
 // plain SQLite tables and fills them; each table, in creation order, becomes an engine
-// table with its rows in rowid order (key order for a table with a key). The "INTEGER PRIMARY KEY" column is the key field; other columns take their data
-// type from the declared type (INTEGER/INT 3, SMALLINT 2, BIGINT 5, BOOLEAN/BIT 1,
-// REAL/FLOAT/DOUBLE 7, CURRENCY/MONEY 8, DATETIME/DATE 9, MEMO 10, TEXT 0, VARCHAR(n)/CHAR(n)
-// 0 with size n). A "*.ormix" file is loaded as it is, with its directives in "<file>.host".
-// Directives, one a line, "-- host: " in front inside an SQL file:
+// table with its rows in rowid order (key order for a table with a key). The "INTEGER PRIMARY KEY" column is
+// the key field; other columns take their data type from the declared type (INTEGER/INT 3, SMALLINT 2, BIGINT
+// 5, BOOLEAN/BIT 1, REAL/FLOAT/DOUBLE 7, CURRENCY/MONEY 8, DATETIME/DATE 9, MEMO 10, TEXT 0,
+// VARCHAR(n)/CHAR(n) 0 with size n). A "*.ormix" file is loaded as it is, with its directives in
+// "<file>.host". Directives, one a line, "-- host: " in front inside an SQL file:
 //   table KEY TABLE            the store's table KEY is TABLE of the model
 //   view KEY TABLE [FILTER]    the store's view KEY: TABLE's records matching FILTER
 //   model KEY                  the store's model KEY is the whole model; files that give one

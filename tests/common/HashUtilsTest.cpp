@@ -126,7 +126,7 @@ TEST(HashUtilsTest, RehashWithZeroIsAnAssertion) {
   TIntKeyHash i(3, false);
   TIntKeyStrHash s(3, false);
   for (auto fn : std::initializer_list<std::function<void()>>{[&] { h.Rehash(0); }, [&] { i.Rehash(0); },
-                                                               [&] { s.Rehash(0); }}) {
+                                                              [&] { s.Rehash(0); }}) {
     try {
       fn();
       ADD_FAILURE() << "no assertion";

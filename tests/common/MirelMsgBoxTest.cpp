@@ -11,8 +11,8 @@ TEST(MirelMsgBox, ConfirmFlagsAndAnswers) {
     int32_t Flags;
     int32_t DefaultId;
   } cases[] = {
-      {false, 1, 36, IDYES},        {true, 3, 35 + 512, IDCANCEL}, {false, 2, 36 + 256, IDNO},
-      {true, 4, 35 + 768, IDYES},   {false, 0, 36, IDYES},         {true, 5, 35, IDYES},
+      {false, 1, 36, IDYES},      {true, 3, 35 + 512, IDCANCEL}, {false, 2, 36 + 256, IDNO},
+      {true, 4, 35 + 768, IDYES}, {false, 0, 36, IDYES},         {true, 5, 35, IDYES},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Flags);

@@ -7,9 +7,15 @@ namespace {
 
 TEST(StrUtilsTest, Base64KnownAnswers) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},      {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
-      {"单价", "5Y2V5Lu3"}, {std::string("\0\xff\x10", 3), "AP8Q"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"单价", "5Y2V5Lu3"},
+      {std::string("\0\xff\x10", 3), "AP8Q"},
   };
   for (const auto& [plain, coded] : cases) {
     EXPECT_EQ(Base64Encode(plain), coded) << coded;
@@ -26,8 +32,10 @@ TEST(StrUtilsTest, Base64KnownAnswers) {
 }
 
 TEST(StrUtilsTest, IsIntegerAndLastCharPos) {
-  for (const char* s : {" 42 ", "0", "-5", "+7", "2147483647", "-2147483648", "\t9\n"}) EXPECT_TRUE(IsInteger(s)) << s;
-  for (const char* s : {"", "   ", "4 2", "4.2", "x", "-", "2147483648", "-2147483649", "99999999999999999999", "1e3"})
+  for (const char* s : {" 42 ", "0", "-5", "+7", "2147483647", "-2147483648", "\t9\n"})
+    EXPECT_TRUE(IsInteger(s)) << s;
+  for (const char* s :
+       {"", "   ", "4 2", "4.2", "x", "-", "2147483648", "-2147483649", "99999999999999999999", "1e3"})
     EXPECT_FALSE(IsInteger(s)) << s;
   EXPECT_EQ(LastCharPos('.', "1.2.3"), 4);
   EXPECT_EQ(LastCharPos('.', "123"), 0);

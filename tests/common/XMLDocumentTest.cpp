@@ -88,7 +88,7 @@ TEST_F(XMLDoc, DetectEncodingTable) {
       {"<?xml version=\"1.0\"\r\n      encoding=\"gb2312\"?>", true, false, "gb2312"},
       {"<?xml note=\"a>b\" encoding=\"gbk\"?>", true, false, "gbk"},
       {"<?xml ?><r encoding=\"late\"/>", true, false, ""},  // only the declaration counts
-      {"<?xml encoding=gbk?>", true, false, ""},             // does not read: the parse refuses it
+      {"<?xml encoding=gbk?>", true, false, ""},            // does not read: the parse refuses it
       {" \t\r\n<?xml encoding=\"GBK\"?>", true, false, "GBK"},
       {"<?xml encoding=\"abc", true, false, ""},
       {"<?xml encoding=\"\"?>", true, false, ""},
@@ -181,9 +181,11 @@ TEST_F(XMLDoc, TheEncodingALoadReadsIsTheOneItSaves) {
   const Case cases[] = {
       {"<?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
       {"<?xml version='1.0' encoding='gbk'?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
-      {"<?xml version = \"1.0\" encoding = \"gbk\" ?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml version = \"1.0\" encoding = \"gbk\" ?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree,
+       body},
       {"<?xml\tversion=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
-      {"<?xml\r\nversion=\"1.0\" encoding='gbk'?>\r\n" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml\r\nversion=\"1.0\" encoding='gbk'?>\r\n" + body, "GBK", false, "utf-8", "gbk", "GBK", tree,
+       body},
       {"<?xml\nversion=\"1.0\"\n  encoding=\"GB2312\"?>" + body, "GBK", false, "utf-8", "GB2312", "GBK", tree,
        body},
       {"<?XML version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
@@ -191,22 +193,24 @@ TEST_F(XMLDoc, TheEncodingALoadReadsIsTheOneItSaves) {
       // a comment before the root element becomes the root (and keeps its kind)
       {"<!-- 注释 --><?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK",
        "comment:" + tree, "<!--汉字-->"},
-      {"<!DOCTYPE r><?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree,
-       body},
+      {"<!DOCTYPE r><?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK",
+       tree, body},
       {"x<?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
-      {"<?xml version=\"1.0\"?><?app encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree, body},
+      {"<?xml version=\"1.0\"?><?app encoding=\"gbk\"?>" + body, "GBK", false, "utf-8", "gbk", "GBK", tree,
+       body},
       {body + "<?app encoding=\"gbk\"?>", "GBK", false, "utf-8", "gbk", "GBK", tree, body},
       // the later item wins, also over the declaration that the detection read
       {"<?xml version=\"1.0\" encoding=\"gbk\"?><?app encoding=\"utf-8\"?>" + body, "UTF-8", false, "utf-8",
        "utf-8", "UTF-8", tree, body},
       {"<?xml version=\"1.0\" encoding=\"utf-8\"?><?app encoding='gb18030'?><r a=\"中文\">😀</r>", "GB18030",
        false, "utf-8", "gb18030", "GB18030", "r(a=\"中文\"){😀}", "<r a=\"中文\">😀</r>"},
-      {"<?xml version=\"1.0\" encoding=\"big5\"?><r a=\"中文\">漢字</r>", "BIG5", false, "utf-8", "big5", "BIG5",
-       "r(a=\"中文\"){漢字}", "<r a=\"中文\">漢字</r>"},
-      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>café</r>", "ISO-8859-1", false, "utf-8", "ISO-8859-1",
-       "ISO-8859-1", "r{café}", "<r>café</r>"},
+      {"<?xml version=\"1.0\" encoding=\"big5\"?><r a=\"中文\">漢字</r>", "BIG5", false, "utf-8", "big5",
+       "BIG5", "r(a=\"中文\"){漢字}", "<r a=\"中文\">漢字</r>"},
+      {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r>café</r>", "ISO-8859-1", false, "utf-8",
+       "ISO-8859-1", "ISO-8859-1", "r{café}", "<r>café</r>"},
       // a UTF-8 mark: the text is UTF-8, whatever the declaration names
-      {"<?xml version=\"1.0\" encoding=\"utf-8\"?>" + body, "UTF-8", true, "gbk", "utf-8", "UTF-8", tree, body},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?>" + body, "UTF-8", true, "gbk", "utf-8", "UTF-8", tree,
+       body},
       {"<?xml version=\"1.0\" encoding=\"gbk\"?>" + body, "UTF-8", true, "utf-8", "gbk", "GBK", tree, body},
       {body, "UTF-8", true, "gbk", "utf-8", "UTF-8", tree, body},
       // no declaration: read in the document's encoding, reported as utf-8
@@ -253,7 +257,8 @@ TEST_F(XMLDoc, AnEncodingTheDocumentCannotConvertIsAnError) {
        "无法转换的 XML 编码 \"utf-16\""},
       {"<?XML encoding=\"big-5\"?><r/>", "utf-8", "无法转换的 XML 编码 \"big-5\""},
       {"<r>" + gbk + "</r>", "shift_jis", "无法转换的 XML 编码 \"shift_jis\""},
-      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ebcdic\"?><r/>", "utf-8", "无法转换的 XML 编码 \"ebcdic\""},
+      {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"ebcdic\"?><r/>", "utf-8",
+       "无法转换的 XML 编码 \"ebcdic\""},
       // the encoding names its bytes wrongly: clear errors, never a guess
       {"\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"gbk\"?><r>" + gbk + "</r>", "utf-8",
        "XML 文档的内容不是 UTF-8 文本（UTF-8 字节顺序标记，声明的编码 \"gbk\"）"},

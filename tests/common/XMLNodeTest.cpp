@@ -295,8 +295,9 @@ TEST_F(XMLNodeT, ParsedLeavesCostOneObjectEach) {
   auto a = attrs->GetItem(0);
   EXPECT_EQ(attrs->GetNamedItem("A").get(), a.get());  // the same attribute object each time
   a->SetRawText("9");
-  EXPECT_EQ(d->GetRawXML(), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r a=\"9\">\r\n"
-                            "    <x b=\"2\" c=\"3\"/>\r\n    <y>t</y>\r\n    <!--m-->\r\n</r>\r\n");
+  EXPECT_EQ(d->GetRawXML(),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<r a=\"9\">\r\n"
+            "    <x b=\"2\" c=\"3\"/>\r\n    <y>t</y>\r\n    <!--m-->\r\n</r>\r\n");
 }
 
 TEST_F(XMLNodeT, PartsOfALoadOutliveItInAnyOrder) {

@@ -42,11 +42,16 @@ inline int32_t AddRow(IOrmixTable* T, const std::vector<std::pair<std::string, V
 
 inline std::string VariantText(const Variant& v) {
   switch (v.Type()) {
-    case TVarType::Empty: return "<empty>";
-    case TVarType::Null: return "<null>";
-    case TVarType::String: return "'" + v.AsString() + "'";
-    case TVarType::Boolean: return v.AsBoolean() ? "true" : "false";
-    default: return v.AsString();
+    case TVarType::Empty:
+      return "<empty>";
+    case TVarType::Null:
+      return "<null>";
+    case TVarType::String:
+      return "'" + v.AsString() + "'";
+    case TVarType::Boolean:
+      return v.AsBoolean() ? "true" : "false";
+    default:
+      return v.AsString();
   }
 }
 
@@ -81,13 +86,15 @@ inline std::string DumpTable(IOrmixTable* T) {
   Ref<IOrmixFieldSchemas> fs = T->GetSchema()->GetFieldSchemas();
   for (int i = 0; i < fs->GetCount(); ++i) {
     Ref<IOrmixFieldSchema> f = fs->GetItem(i);
-    s += "  field " + f->GetName() + (f->IsDataField() ? " data " : " key ") + std::to_string(f->GetDataType()) +
-         " size " + std::to_string(f->GetSize()) + (f->GetFormula().empty() ? "" : " = " + f->GetFormula()) + "\n";
+    s += "  field " + f->GetName() + (f->IsDataField() ? " data " : " key ") +
+         std::to_string(f->GetDataType()) + " size " + std::to_string(f->GetSize()) +
+         (f->GetFormula().empty() ? "" : " = " + f->GetFormula()) + "\n";
   }
   for (int r = 0; r < T->GetRecordCount(); ++r) {
     Ref<IOrmixRecord> rec = T->GetRecord(r);
     s += "  #" + std::to_string(rec->GetID());
-    for (int i = 0; i < fs->GetCount(); ++i) s += " " + VariantText(rec->GetAsVariant(fs->GetItem(i)->GetName()));
+    for (int i = 0; i < fs->GetCount(); ++i)
+      s += " " + VariantText(rec->GetAsVariant(fs->GetItem(i)->GetName()));
     s += "\n";
   }
   return s;

@@ -69,13 +69,14 @@ class CalcModelTest : public EngineTest {
     M = E->CreateModel(0, nullptr);
     Ref<IOrmixTables> ts = M->GetDatabase(0)->GetTables();
     NormItem = ts->AddTable("NormItem");
-    DefineFields(NormItem.get(),
-                 {{"NormItemID", ofkKeyField, 0},
-                  {"Code", ofkDataField, oftString},
-                  {"CalcNormLaborRate", ofkDataField, oftFloat,
-                   "Sum(LMMDetail, Usage * Lookup(Resource, Price, ResID = LMMDetail.ResID), "
-                   "NormItemID = NormItem.NormItemID and Lookup(Resource, ResType, ResID = LMMDetail.ResID) = 1)"},
-                  {"DetailCount", ofkDataField, oftInteger, "Count(LMMDetail, NormItemID = NormItem.NormItemID)"}});
+    DefineFields(
+        NormItem.get(),
+        {{"NormItemID", ofkKeyField, 0},
+         {"Code", ofkDataField, oftString},
+         {"CalcNormLaborRate", ofkDataField, oftFloat,
+          "Sum(LMMDetail, Usage * Lookup(Resource, Price, ResID = LMMDetail.ResID), "
+          "NormItemID = NormItem.NormItemID and Lookup(Resource, ResType, ResID = LMMDetail.ResID) = 1)"},
+         {"DetailCount", ofkDataField, oftInteger, "Count(LMMDetail, NormItemID = NormItem.NormItemID)"}});
     Resource = ts->AddTable("Resource");
     DefineFields(Resource.get(), {{"ResID", ofkKeyField, 0},
                                   {"ResType", ofkDataField, oftInteger},
@@ -141,7 +142,8 @@ TEST_F(CalcModelTest, NestedTableFunctionsSeeTheirEnclosingRows) {
   f->SetName("CompositeRate");
   f->SetDataType(oftFloat);
   f->SetFormula(
-      "Sum(CompositeNormItemDetail, Usage * Sum(LMMDetail, Usage * Lookup(Resource, Price, ResID = LMMDetail.ResID), "
+      "Sum(CompositeNormItemDetail, Usage * Sum(LMMDetail, Usage * Lookup(Resource, Price, ResID = "
+      "LMMDetail.ResID), "
       "NormItemID = CompositeNormItemDetail.NormItemID), MasterNormItemID = NormItem.NormItemID)");
   // Item 1 holds three of item 2, whose details cost 1 x 50.
   EXPECT_DOUBLE_EQ(NormItem->FindByID(1)->GetAsFloat("CompositeRate"), 150.0);
@@ -174,8 +176,8 @@ TEST_F(ExpressionTest, QueryGroupsRows) {
   AddRow(mix.get(), {{"MixResTypeID", 2}});
   AddRow(mix.get(), {{"MixResTypeID", 3}, {"MixResCode", "C30"}});
   AddRow(mix.get(), {{"MixResTypeID", 4}, {"MixResCode", "C20"}});
-  Ref<IOrmixTable> r =
-      m->Query("select MixResTypeID,MixResCode from MixRes where not IsNull(MixResCode) group by MixResCode", 0);
+  Ref<IOrmixTable> r = m->Query(
+      "select MixResTypeID,MixResCode from MixRes where not IsNull(MixResCode) group by MixResCode", 0);
   ASSERT_TRUE(r);
   EXPECT_EQ(DumpTable(r.get()),
             "table MixRes state 2\n"
@@ -218,11 +220,14 @@ TEST_F(ExpressionTest, ParserTypesAndValuesVariablesThroughCallbacks) {
   Ref<INadirParser> p = E->GetParserProvider()->CreateParser();
   std::vector<std::string> typed, valued;
   std::map<std::string, bool> values = {{"A", true}, {"B", true}, {"C", false}};
-  p->Compile("A and B and C", 0, [&](const std::string& n, uint8_t& t) {
-    EXPECT_EQ(t, 0);
-    typed.push_back(n);
-    t = 13;
-  }, 0);
+  p->Compile(
+      "A and B and C", 0,
+      [&](const std::string& n, uint8_t& t) {
+        EXPECT_EQ(t, 0);
+        typed.push_back(n);
+        t = 13;
+      },
+      0);
   EXPECT_EQ(typed, (std::vector<std::string>{"A", "B", "C"}));
   p->SetOnGetVarValue([&](INadirVariable* v) {
     valued.push_back(v->GetName());
@@ -240,11 +245,13 @@ TEST_F(ExpressionTest, ParserTypesAndValuesVariablesThroughCallbacks) {
   EXPECT_EQ(valued, std::vector<std::string>{"A"});  // and stops at the first false
 
   // Names as written, lower case too; other types through SetAsVariant.
-  p->Compile("(a or b) and Not c", 0, [](const std::string&, uint8_t& t) { t = 13; }, 0);
+  p->Compile(
+      "(a or b) and Not c", 0, [](const std::string&, uint8_t& t) { t = 13; }, 0);
   p->SetOnGetVarValue([](INadirVariable* v) { v->GetValue()->SetAsBoolean(v->GetName() == "b"); });
   p->Execute(0, 0);
   EXPECT_TRUE(p->GetResult()->GetAsBoolean());
-  p->Compile("Qty * 2 > 5", 0, [](const std::string&, uint8_t& t) { t = 10; }, 0);
+  p->Compile(
+      "Qty * 2 > 5", 0, [](const std::string&, uint8_t& t) { t = 10; }, 0);
   p->SetOnGetVarValue([](INadirVariable* v) { v->GetValue()->SetAsVariant(Variant("3")); });
   p->Execute(0, 0);
   EXPECT_TRUE(p->GetResult()->GetAsBoolean());

@@ -31,18 +31,24 @@ class ModelFileTest : public EngineTest {
     Ref<IOrmixModel> m = E->CreateModel(0, nullptr);
     Ref<IOrmixTables> ts = m->GetDatabase(0)->GetTables();
     Ref<IOrmixTable> item = ts->AddTable("NormItem");
-    DefineFields(item.get(), {{"NormItemID", ofkKeyField, 0},
-                              {"Code", ofkDataField, oftString, "", 20},
-                              {"Description", ofkDataField, oftMemo},
-                              {"NormRate", ofkDataField, oftFloat},
-                              {"Amount", ofkDataField, oftCurrency},
-                              {"Made", ofkDataField, oftDateTime},
-                              {"Big", ofkDataField, oftLargeInt},
-                              {"Done", ofkDataField, oftBoolean},
-                              {"Total", ofkDataField, oftFloat, "Sum(Detail, Usage, NormItemID = NormItem.NormItemID)"}});
-    AddRow(item.get(), {{"NormItemID", 9}, {"Code", "1-1"}, {"Description", "人工挖土方\n一类土"}, {"NormRate", 1.25},
-                        {"Amount", Variant::FromCurrency(3.5)}, {"Made", Variant::FromDateTime(45000.5)},
-                        {"Big", int64_t(1) << 40}, {"Done", true}});
+    DefineFields(item.get(),
+                 {{"NormItemID", ofkKeyField, 0},
+                  {"Code", ofkDataField, oftString, "", 20},
+                  {"Description", ofkDataField, oftMemo},
+                  {"NormRate", ofkDataField, oftFloat},
+                  {"Amount", ofkDataField, oftCurrency},
+                  {"Made", ofkDataField, oftDateTime},
+                  {"Big", ofkDataField, oftLargeInt},
+                  {"Done", ofkDataField, oftBoolean},
+                  {"Total", ofkDataField, oftFloat, "Sum(Detail, Usage, NormItemID = NormItem.NormItemID)"}});
+    AddRow(item.get(), {{"NormItemID", 9},
+                        {"Code", "1-1"},
+                        {"Description", "人工挖土方\n一类土"},
+                        {"NormRate", 1.25},
+                        {"Amount", Variant::FromCurrency(3.5)},
+                        {"Made", Variant::FromDateTime(45000.5)},
+                        {"Big", int64_t(1) << 40},
+                        {"Done", true}});
     AddRow(item.get(), {{"NormItemID", 3}, {"Code", "it's \"quoted\""}});
     Ref<IOrmixTable> detail = ts->AddTable("Detail");
     DefineFields(detail.get(), {{"NormItemID", ofkDataField, oftInteger}, {"Usage", ofkDataField, oftFloat}});
@@ -70,7 +76,8 @@ TEST_F(ModelFileTest, WrittenLoadedAndCompared) {
   Save(m.get(), p);
   Ref<IOrmixModel> back = Load(p);
   EXPECT_EQ(DumpModel(back.get()), DumpModel(m.get()));
-  EXPECT_DOUBLE_EQ(back->GetDatabase(0)->GetTables()->FindTable("NormItem")->FindByID(9)->GetAsFloat("Total"), 2.5);
+  EXPECT_DOUBLE_EQ(back->GetDatabase(0)->GetTables()->FindTable("NormItem")->FindByID(9)->GetAsFloat("Total"),
+                   2.5);
   // The records continue with fresh identifiers after the loaded ones.
   EXPECT_EQ(AddRow(back->GetDatabase(0)->GetTables()->FindTable("NormItem").get(), {}), 10);
   // Saving again over the file replaces it whole and leaves no temporary file behind.
@@ -84,7 +91,8 @@ TEST_F(ModelFileTest, CurrencyAmountsComeBackBitForBit) {
   const double amount = UnstableCurrencyAmount();
   ASSERT_NE(amount, 0);
   const Variant values[] = {Variant::FromStoredCurrency(amount), Variant::FromStoredCurrency(-amount),
-                            Variant::FromCurrency(0.1 + 0.2), Variant::FromCurrency(-1234.5678), Variant::Null()};
+                            Variant::FromCurrency(0.1 + 0.2), Variant::FromCurrency(-1234.5678),
+                            Variant::Null()};
   Ref<IOrmixModel> m = E->CreateModel(0, nullptr);
   Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable("Money");
   DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"Amount", ofkDataField, oftCurrency}});
@@ -98,7 +106,8 @@ TEST_F(ModelFileTest, CurrencyAmountsComeBackBitForBit) {
   // A value written by hand with more decimals is rounded as storing it would.
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE Money SET Amount = 1.23456 WHERE ID = 1", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE Money SET Amount = 1.23456 WHERE ID = 1", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(db);
   back = Load(p)->GetDatabase(0)->GetTables()->FindTable("Money");
   EXPECT_TRUE(SameBits(back->FindByID(1)->GetAsVariant("Amount"), Variant::FromCurrency(1.23456)));
@@ -118,10 +127,12 @@ TEST_F(ModelFileTest, ModelFileIsPlainSQLite) {
     return r;
   };
   EXPECT_EQ(scalar("SELECT Value FROM _OrmixModel WHERE Key = 'Format'"), "OrmixModel");
-  EXPECT_EQ(scalar("SELECT group_concat(Name, ',') FROM (SELECT Name FROM _OrmixTables ORDER BY TableNo)"), "NormItem,Detail,空表 \"x\"");
+  EXPECT_EQ(scalar("SELECT group_concat(Name, ',') FROM (SELECT Name FROM _OrmixTables ORDER BY TableNo)"),
+            "NormItem,Detail,空表 \"x\"");
   EXPECT_EQ(scalar("SELECT Formula FROM _OrmixFields WHERE Name = 'Total'"),
             "Sum(Detail, Usage, NormItemID = NormItem.NormItemID)");
-  EXPECT_EQ(scalar("SELECT group_concat(NormItemID || ':' || Code, ',') FROM NormItem"), "9:1-1,3:it's \"quoted\"");
+  EXPECT_EQ(scalar("SELECT group_concat(NormItemID || ':' || Code, ',') FROM NormItem"),
+            "9:1-1,3:it's \"quoted\"");
   EXPECT_EQ(scalar("SELECT count(*) FROM Detail WHERE _RecID > 0"), "2");
   sqlite3_close(db);
 }
@@ -180,7 +191,8 @@ TEST_F(ModelFileTest, FailedSaveLeavesTheOldFile) {
   // A folder that does not exist fails the same way.
   EXPECT_NE(EngineError([&] { Save(other.get(), Dir / "no" / "such.ormix"); }), "");
   // No model at all: a clear error naming the file, nothing written.
-  std::string none = EngineError([&] { E->GetModelSaver()->SaveToFile((Dir / "none.ormix").string(), nullptr, 1, 1); });
+  std::string none =
+      EngineError([&] { E->GetModelSaver()->SaveToFile((Dir / "none.ormix").string(), nullptr, 1, 1); });
   EXPECT_NE(none.find("none.ormix"), std::string::npos) << none;
   EXPECT_NE(none.find("no model"), std::string::npos) << none;
   EXPECT_FALSE(fs::exists(Dir / "none.ormix"));

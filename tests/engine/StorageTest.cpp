@@ -13,7 +13,7 @@ namespace {
 class StorageTest : public EngineTest {};
 
 const std::string kLong = "一个很长的资源名称，超过十四个字节";  // stored apart, shared
-const std::string kFourteen = "abcdefghijklmn";               // the longest kept in the cell
+const std::string kFourteen = "abcdefghijklmn";                  // the longest kept in the cell
 
 struct TStoreCase {
   uint8_t DataType;
@@ -83,8 +83,12 @@ TEST_F(StorageTest, StoredValuesReadBackBitForBit) {
     const std::string what = std::to_string(type) + " " + VariantText(value);
     auto table = [&](bool Extra) {
       Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
-      if (Extra) DefineFields(t.get(), {{"Other", ofkDataField, oftInteger}, {"V", ofkDataField, type}, {"ID", ofkKeyField, 0}});
-      else DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, type}});
+      if (Extra)
+        DefineFields(
+            t.get(),
+            {{"Other", ofkDataField, oftInteger}, {"V", ofkDataField, type}, {"ID", ofkKeyField, 0}});
+      else
+        DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"V", ofkDataField, type}});
       return t;
     };
     auto expect = [&](IOrmixRecord* R, const char* Path) {
@@ -113,9 +117,10 @@ TEST_F(StorageTest, StoredValuesReadBackBitForBit) {
 // A field retyped after it was written still holds values of its old type; copied into a
 // field of the new type they are converted, as setting them there would.
 TEST_F(StorageTest, ValuesOfARetypedFieldAreConvertedWhenCopied) {
-  const uint8_t types[] = {oftString, oftInteger, oftLargeInt, oftFloat, oftCurrency, oftDateTime, oftBoolean};
-  const Variant values[] = {Variant(int32_t(5)), Variant("7"), Variant(2.5), Variant(true), Variant(kLong),
-                            Variant::Null()};
+  const uint8_t types[] = {oftString,   oftInteger,  oftLargeInt, oftFloat,
+                           oftCurrency, oftDateTime, oftBoolean};
+  const Variant values[] = {Variant(int32_t(5)), Variant("7"),   Variant(2.5),
+                            Variant(true),       Variant(kLong), Variant::Null()};
   for (uint8_t was : types)
     for (uint8_t now : types)
       for (const Variant& v : values) {
@@ -160,13 +165,16 @@ TEST_F(StorageTest, ValuesOfARetypedFieldAreConvertedWhenCopied) {
 TEST_F(StorageTest, FieldNamesFindTheFirstOfTheirName) {
   for (int extra : {0, 20}) {
     Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
-    std::vector<TFieldDef> defs = {{"ID", ofkKeyField, 0}, {"A", ofkDataField, oftString}, {"X", ofkDataField, 0},
-                                   {"a", ofkDataField, oftString}, {"Y", ofkDataField, 0}};
+    std::vector<TFieldDef> defs = {{"ID", ofkKeyField, 0},
+                                   {"A", ofkDataField, oftString},
+                                   {"X", ofkDataField, 0},
+                                   {"a", ofkDataField, oftString},
+                                   {"Y", ofkDataField, 0}};
     for (int i = 0; i < extra; ++i) defs.push_back({"F" + std::to_string(i), ofkDataField, 0});
     DefineFields(t.get(), defs);
     TEngineSchema& s = AsEngineTable(t.get())->Schema();
-    const std::pair<const char*, int> lookups[] = {{"ID", 0}, {"A", 1}, {"X", 2}, {"a", 1}, {"Y", 4},
-                                                   {"x", 2}, {"y", 4}, {"id", 0}, {"Z", -1}, {"", -1}};
+    const std::pair<const char*, int> lookups[] = {{"ID", 0}, {"A", 1}, {"X", 2},  {"a", 1},  {"Y", 4},
+                                                   {"x", 2},  {"y", 4}, {"id", 0}, {"Z", -1}, {"", -1}};
     for (int round = 0; round < 2; ++round)
       for (const auto& [name, want] : lookups) EXPECT_EQ(s.IndexOf(name), want) << name << " " << extra;
     t->GetSchema()->GetFieldSchemas()->GetItem(1)->SetName("B");
@@ -203,7 +211,9 @@ TEST_F(StorageTest, LongTextsAreSharedAndFreed) {
 
 TEST_F(StorageTest, LocateComparesAsVariantsDo) {
   Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
-  DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"S", ofkDataField, oftString}, {"F", ofkDataField, oftFloat},
+  DefineFields(t.get(), {{"ID", ofkKeyField, 0},
+                         {"S", ofkDataField, oftString},
+                         {"F", ofkDataField, oftFloat},
                          {"B", ofkDataField, oftBoolean}});
   const std::vector<std::vector<std::pair<std::string, Variant>>> rows = {
       {{"S", "2"}, {"F", 2.0}},
@@ -212,15 +222,15 @@ TEST_F(StorageTest, LocateComparesAsVariantsDo) {
       {{"F", 0.0}, {"B", false}},
   };
   for (const auto& r : rows) AddRow(t.get(), r);
-  const Variant probes[] = {Variant("2"),  Variant(int32_t(2)), Variant(2.0),       Variant(kLong), Variant(-0.5),
-                            Variant("-0.5"), Variant(true),     Variant("True"),    Variant(false), Variant(0.0),
-                            Variant::Null(), Variant(),         Variant("nothing")};
+  const Variant probes[] = {Variant("2"),      Variant(int32_t(2)), Variant(2.0),    Variant(kLong),
+                            Variant(-0.5),     Variant("-0.5"),     Variant(true),   Variant("True"),
+                            Variant(false),    Variant(0.0),        Variant::Null(), Variant(),
+                            Variant("nothing")};
   for (const char* field : {"S", "F", "B"})
     for (const Variant& p : probes) {
       int32_t want = 0;  // the first record whose value equals, as Variant compares
       for (int i = 0; i < t->GetRecordCount() && !want; ++i)
-        if (t->GetRecord(i)->GetAsVariant(field) == p ||
-            (t->GetRecord(i)->IsNull(field) && p.IsNull()))
+        if (t->GetRecord(i)->GetAsVariant(field) == p || (t->GetRecord(i)->IsNull(field) && p.IsNull()))
           want = t->GetRecord(i)->GetID();
       Ref<IOrmixRecord> got = t->Locate(field, p);
       EXPECT_EQ(got ? got->GetID() : 0, want) << field << " " << VariantText(p);
@@ -229,7 +239,8 @@ TEST_F(StorageTest, LocateComparesAsVariantsDo) {
 
 TEST_F(StorageTest, ClearedRecordsComeBackEmpty) {
   Ref<IOrmixTable> t = E->CreateTable(nullptr, 0, 0);
-  DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {"Name", ofkDataField, oftString}, {"N", ofkDataField, oftInteger}});
+  DefineFields(t.get(),
+               {{"ID", ofkKeyField, 0}, {"Name", ofkDataField, oftString}, {"N", ofkDataField, oftInteger}});
   auto fill = [&] {
     for (int i = 0; i < 50; ++i) AddRow(t.get(), {{"ID", 100 + i}, {"Name", kLong}, {"N", i}});
   };
@@ -258,10 +269,10 @@ TEST_F(StorageTest, ClearedRecordsComeBackEmpty) {
 }
 
 TEST_F(StorageTest, AssignConvertsAsSettingTheValueWould) {
-  const uint8_t types[] = {oftString, 10, oftSmallInt, oftInteger, oftLargeInt, oftFloat, oftCurrency, oftDateTime,
-                           oftBoolean};
-  const Variant values[] = {Variant("12"), Variant(kLong), Variant(int32_t(7)), Variant(2.5), Variant(true),
-                            Variant(1.23456), Variant::Null()};
+  const uint8_t types[] = {oftString, 10,          oftSmallInt, oftInteger, oftLargeInt,
+                           oftFloat,  oftCurrency, oftDateTime, oftBoolean};
+  const Variant values[] = {Variant("12"), Variant(kLong),   Variant(int32_t(7)), Variant(2.5),
+                            Variant(true), Variant(1.23456), Variant::Null()};
   for (uint8_t from : types)
     for (uint8_t to : types)
       for (const Variant& v : values) {
@@ -284,11 +295,15 @@ TEST_F(StorageTest, AssignConvertsAsSettingTheValueWould) {
 TEST_F(StorageTest, AssignFollowsSchemaChanges) {
   Ref<IOrmixModel> m = E->CreateModel(0, nullptr);
   Ref<IOrmixTable> src = m->GetDatabase(0)->GetTables()->AddTable("S");
-  DefineFields(src.get(), {{"ID", ofkKeyField, 0}, {"A", ofkDataField, oftInteger}, {"B", ofkDataField, oftString},
+  DefineFields(src.get(), {{"ID", ofkKeyField, 0},
+                           {"A", ofkDataField, oftInteger},
+                           {"B", ofkDataField, oftString},
                            {"C", ofkDataField, oftInteger, "A * 10"}});
   AddRow(src.get(), {{"ID", 5}, {"A", 3}, {"B", "x"}});
   Ref<IOrmixTable> dst = E->CreateTable(nullptr, 0, 0);
-  DefineFields(dst.get(), {{"ID", ofkKeyField, 0}, {"A", ofkDataField, oftString}, {"C", ofkDataField, oftFloat},
+  DefineFields(dst.get(), {{"ID", ofkKeyField, 0},
+                           {"A", ofkDataField, oftString},
+                           {"C", ofkDataField, oftFloat},
                            {"D", ofkDataField, oftInteger, "1"}});
   auto copy = [&] {
     Ref<IOrmixRecord> r = dst->NewRecord();
@@ -312,10 +327,13 @@ TEST_F(StorageTest, AssignFollowsSchemaChanges) {
   // Sources of one layout share what Assign works out; a source that differs only in a
   // type, a formula or a letter of a name gets its own.
   auto source = [&](uint8_t type, const std::string& name, const std::string& formula) {
-    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable("S" + std::to_string(m->GetDatabase(0)->GetTables()->GetCount()));
+    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable(
+        "S" + std::to_string(m->GetDatabase(0)->GetTables()->GetCount()));
     DefineFields(t.get(), {{"ID", ofkKeyField, 0}, {name, ofkDataField, type, formula}});
-    if (formula.empty()) AddRow(t.get(), {{"ID", 9}, {name, "12"}});
-    else AddRow(t.get(), {{"ID", 9}});
+    if (formula.empty())
+      AddRow(t.get(), {{"ID", 9}, {name, "12"}});
+    else
+      AddRow(t.get(), {{"ID", 9}});
     return t;
   };
   for (int round = 0; round < 2; ++round) {
@@ -356,7 +374,8 @@ class IndexedConditionTest : public EngineTest {
     M = E->CreateModel(0, nullptr);
     Ref<IOrmixTables> ts = M->GetDatabase(0)->GetTables();
     D = ts->AddTable("D");
-    DefineFields(D.get(), {{"ID", ofkKeyField, 0}, {"K", ofkDataField, Type}, {"W", ofkDataField, oftInteger}});
+    DefineFields(D.get(),
+                 {{"ID", ofkKeyField, 0}, {"K", ofkDataField, Type}, {"W", ofkDataField, oftInteger}});
     int w = 1;
     for (const Variant& k : Keys) {
       Ref<IOrmixRecord> r = D->NewRecord();
@@ -391,15 +410,16 @@ class IndexedConditionTest : public EngineTest {
     D->CreateView(Probe + " = K", a, 0, 0);
     D->CreateView("(K = " + Probe + ") and true", b, 0, 0);
     ASSERT_EQ(a->GetRecordCount(), b->GetRecordCount()) << Probe;
-    for (int i = 0; i < a->GetRecordCount(); ++i) EXPECT_EQ(a->GetRecord(i)->GetID(), b->GetRecord(i)->GetID());
+    for (int i = 0; i < a->GetRecordCount(); ++i)
+      EXPECT_EQ(a->GetRecord(i)->GetID(), b->GetRecord(i)->GetID());
   }
   Ref<IOrmixModel> M;
   Ref<IOrmixTable> D, Q;
 };
 
-const char* const kProbes[] = {"2",   "2.0", "'2'", "' 2'", "'2x'",       "''",  "null",     "true",
-                               "false", "0", "-0.0", "3000000000", "0.5", "'abc'", "Q.ID + 1", "Q.Y",
-                               "Q.Z"};
+const char* const kProbes[] = {"2",    "2.0",   "'2'",      "' 2'", "'2x'", "''",
+                               "null", "true",  "false",    "0",    "-0.0", "3000000000",
+                               "0.5",  "'abc'", "Q.ID + 1", "Q.Y",  "Q.Z"};
 
 TEST_F(IndexedConditionTest, NumbersAgreeWithVisitingEveryRow) {
   Build(oftFloat, {Variant(2.0), Variant::Null(), Variant(-0.0), Variant(0.5), Variant(2.0), Variant(3e9),
@@ -419,8 +439,8 @@ TEST_F(IndexedConditionTest, NumbersAgreeWithVisitingEveryRow) {
 }
 
 TEST_F(IndexedConditionTest, TextsAndBooleansAgreeWithVisitingEveryRow) {
-  const std::vector<Variant> keys = {Variant("2"), Variant("True"), Variant("0"), Variant(" 2"), Variant::Null(),
-                                     Variant(int32_t(2))};
+  const std::vector<Variant> keys = {Variant("2"),  Variant("True"), Variant("0"),
+                                     Variant(" 2"), Variant::Null(), Variant(int32_t(2))};
   for (uint8_t type : {uint8_t(oftString), uint8_t(oftBoolean), uint8_t(oftInteger), uint8_t(oftLargeInt)}) {
     Build(type, keys);
     for (const char* p : kProbes) ExpectSame(p);

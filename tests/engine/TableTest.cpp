@@ -77,7 +77,9 @@ TEST_F(TableTest, AssignMatchesFieldsByName) {
   Ref<IOrmixTable> src = Resources();
   AddRow(src.get(), {{"ResID", 7}, {"Code", "x"}, {"Price", 1.5}, {"DataType", 3}});
   Ref<IOrmixTable> dst = E->CreateTable(nullptr, 0, 0);
-  DefineFields(dst.get(), {{"RESID", ofkKeyField, 0}, {"price", ofkDataField, oftFloat}, {"Extra", ofkDataField, oftString}});
+  DefineFields(
+      dst.get(),
+      {{"RESID", ofkKeyField, 0}, {"price", ofkDataField, oftFloat}, {"Extra", ofkDataField, oftString}});
   Ref<IOrmixRecord> r = dst->NewRecord();
   r->SetAsString("Extra", "kept");
   r->Assign(src->GetRecord(0).get());
@@ -227,9 +229,18 @@ TEST_F(TableTest, MalformedFiltersNameTheTextAndPosition) {
   Ref<IOrmixTable> t = Resources();
   AddRow(t.get(), {{"Code", "a"}});
   const TBadFilter cases[] = {
-      {"ResID = ", 9},         {"ResID = 305)", 12},    {"(ResID = 305", 13},  {"ResID == = 1", 10},
-      {"Code = 'abc", 8},      {"Foo(1)", 1},           {"IsNull()", 1},       {"ResID # 3", 7},
-      {"and ResID = 1", 1},    {"[Code = 1", 1},        {"NoSuchField = 1", 1}, {"Code.X = 1", 1},
+      {"ResID = ", 9},
+      {"ResID = 305)", 12},
+      {"(ResID = 305", 13},
+      {"ResID == = 1", 10},
+      {"Code = 'abc", 8},
+      {"Foo(1)", 1},
+      {"IsNull()", 1},
+      {"ResID # 3", 7},
+      {"and ResID = 1", 1},
+      {"[Code = 1", 1},
+      {"NoSuchField = 1", 1},
+      {"Code.X = 1", 1},
       {"Sum(Nowhere, 1) > 0", 1},
   };
   for (const auto& c : cases) {

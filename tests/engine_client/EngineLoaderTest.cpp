@@ -15,7 +15,8 @@ std::vector<std::string> Events;  // "load a.so", "release a.so", "unload a.so"
 }
 
 // Called by the test engine libraries (found with dlsym in this program).
-extern "C" __attribute__((visibility("default"))) void EngineClientTestEvent(const char* What, const char* File) {
+extern "C" __attribute__((visibility("default"))) void EngineClientTestEvent(const char* What,
+                                                                             const char* File) {
   Events.push_back(std::string(What) + " " + fs::path(File).filename().string());
 }
 
@@ -40,7 +41,8 @@ class EngineLoaderTest : public ::testing::Test {
     Dir = fs::temp_directory_path() / ("ormix-loader-" + std::to_string(getpid()));
     fs::remove_all(Dir);
     fs::create_directories(Dir);
-    for (const char* n : {"a.so", "b.so", "c.so", "Eng.so"}) fs::copy_file(ProgramFolder() / "libFakeOrmixEngine.so", Dir / n);
+    for (const char* n : {"a.so", "b.so", "c.so", "Eng.so"})
+      fs::copy_file(ProgramFolder() / "libFakeOrmixEngine.so", Dir / n);
     fs::copy_file(ProgramFolder() / "libNoClassOrmixEngine.so", Dir / "noclass.so");
     std::ofstream(Dir / "text.so") << "not a library";
     Events.clear();
@@ -88,7 +90,8 @@ TEST_F(EngineLoaderTest, MissingFileFallsBackToTheEnvironment) {
   EXPECT_EQ(TOrmixEngine::FindEngine(P("b.so")), e);  // registered under the expanded path
   EXPECT_EQ(TOrmixEngine::ResolveEngineFileName(P("missing.so")), P("b.so"));
   setenv(OrmixEngineEnvVar, P("gone.so").c_str(), 1);
-  EXPECT_EQ(LoaderError([&] { GetOrmixEngine(P("missing.so")); }), "平台引擎文件 " + P("gone.so") + " 不存在");
+  EXPECT_EQ(LoaderError([&] { GetOrmixEngine(P("missing.so")); }),
+            "平台引擎文件 " + P("gone.so") + " 不存在");
 }
 
 TEST_F(EngineLoaderTest, FailedRequestCachesNothing) {
@@ -114,10 +117,12 @@ TEST_F(EngineLoaderTest, UnregisterTwice) {
   Ref<IOrmixEngine> held = GetOrmixEngine(P("a.so"));
   TOrmixEngine::UnregisterEngine(P("a.so"));
   EXPECT_EQ(Events, std::vector<std::string>{"load a.so"});  // a caller still holds it
-  EXPECT_EQ(LoaderError([&] { TOrmixEngine::UnregisterEngine(P("a.so")); }), "平台引擎文件 " + P("a.so") + " 未注册");
+  EXPECT_EQ(LoaderError([&] { TOrmixEngine::UnregisterEngine(P("a.so")); }),
+            "平台引擎文件 " + P("a.so") + " 未注册");
   held = nullptr;
   EXPECT_EQ(Events, (std::vector<std::string>{"load a.so", "release a.so", "unload a.so"}));
-  EXPECT_EQ(LoaderError([&] { TOrmixEngine::UnregisterEngine(P("b.so")); }), "平台引擎文件 " + P("b.so") + " 未注册");
+  EXPECT_EQ(LoaderError([&] { TOrmixEngine::UnregisterEngine(P("b.so")); }),
+            "平台引擎文件 " + P("b.so") + " 未注册");
 }
 
 TEST_F(EngineLoaderTest, UnloadReleasesMostRecentFirst) {
@@ -201,9 +206,10 @@ TEST(DefaultEngineElsewhere, FailedFirstRequestCachesNothing) {
   fs::path self = GetModuleFileName(nullptr);
   fs::copy_file(self, dir / self.filename());
   fs::path log = dir / "child.log";
-  std::string cmd = "ORMIX_LOADER_CHILD='" + (ProgramFolder() / "libOrmixEngine.so").string() + "' LD_LIBRARY_PATH='" +
-                    ProgramFolder().string() + "' '" + (dir / self.filename()).string() +
-                    "' --gtest_filter=DefaultEngineElsewhere.* > '" + log.string() + "' 2>&1";
+  std::string cmd = "ORMIX_LOADER_CHILD='" + (ProgramFolder() / "libOrmixEngine.so").string() +
+                    "' LD_LIBRARY_PATH='" + ProgramFolder().string() + "' '" +
+                    (dir / self.filename()).string() + "' --gtest_filter=DefaultEngineElsewhere.* > '" +
+                    log.string() + "' 2>&1";
   int rc = std::system(cmd.c_str());
   std::ifstream in(log);
   std::string out((std::istreambuf_iterator<char>(in)), {});

@@ -7,8 +7,8 @@ namespace {
 
 TEST(OrmixUtilsTest, VersionTexts) {
   const std::pair<const char*, int32_t> good[] = {
-      {"1.11.21", 68373}, {"2.1.0", 131328}, {"1.2", 258},    {"7", 7},          {"", 0},
-      {"255.255.255", 16777215}, {" 1 . 2 . 3 ", 66051}, {"1..2", 2}, {".5", 5}, {"0.0.0", 0},
+      {"1.11.21", 68373},        {"2.1.0", 131328},      {"1.2", 258}, {"7", 7},  {"", 0},
+      {"255.255.255", 16777215}, {" 1 . 2 . 3 ", 66051}, {"1..2", 2},  {".5", 5}, {"0.0.0", 0},
   };
   for (const auto& [text, value] : good) EXPECT_EQ(VersionStrToInt(text), value) << text;
   for (const char* text : {"256.0.0", "1.-1.0", "1.x.0", "1.2.3.4", "1.2.300"}) {
@@ -17,7 +17,8 @@ TEST(OrmixUtilsTest, VersionTexts) {
       ADD_FAILURE() << text << " accepted";
     } catch (const EOrmixException& e) {
       EXPECT_EQ(e.ErrorCode, -1);
-      EXPECT_EQ(e.Message(), std::string("非法版本号[") + text + "]，版本号范围必须为[0,255]，且不允许带Build号");
+      EXPECT_EQ(e.Message(),
+                std::string("非法版本号[") + text + "]，版本号范围必须为[0,255]，且不允许带Build号");
     }
   }
 }

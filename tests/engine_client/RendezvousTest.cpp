@@ -41,7 +41,8 @@ TEST(RendezvousTest, ClassNameCarriesHandleAndProcessInHex) {
 }
 
 TEST(RendezvousTest, LoadedLibraryAnswersItsLoadAddress) {
-  std::string file = (std::filesystem::path(GetModuleFileName(nullptr)).parent_path() / "libOrmixEngine.so").string();
+  std::string file =
+      (std::filesystem::path(GetModuleFileName(nullptr)).parent_path() / "libOrmixEngine.so").string();
   HMODULE m = LoadLibraryA(file.c_str());
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(GetModuleFileName(m), file);
@@ -59,7 +60,8 @@ TEST(RendezvousTest, LoadedLibraryAnswersItsLoadAddress) {
   EXPECT_FALSE(FreeLibrary(m));
   EXPECT_EQ(LoadLibraryA("/no/such/library.so"), nullptr);
   EXPECT_EQ(GetModuleHandleOfAddress(&file), nullptr);  // the stack is no module
-  EXPECT_EQ(GetModuleFileName(GetModuleHandleOfAddress(reinterpret_cast<const void*>(&Proc))), GetModuleFileName(nullptr));
+  EXPECT_EQ(GetModuleFileName(GetModuleHandleOfAddress(reinterpret_cast<const void*>(&Proc))),
+            GetModuleFileName(nullptr));
 }
 
 }  // namespace

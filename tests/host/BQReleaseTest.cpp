@@ -43,7 +43,9 @@ class THostSample {
     sqlite3_free(err);
   }
   ~THostSample() { sqlite3_close(FDb); }
-  bool Has(const std::string& Table) { return Query("select count(*) from sqlite_master where name='" + Table + "'") == "1"; }
+  bool Has(const std::string& Table) {
+    return Query("select count(*) from sqlite_master where name='" + Table + "'") == "1";
+  }
   // The rows as "a|b" lines joined by '\n'; "0" rows for a missing table's count.
   std::string Query(const std::string& SQL) {
     std::string out;
@@ -60,7 +62,9 @@ class THostSample {
     sqlite3_finalize(st);
     return out;
   }
-  std::string Count(const std::string& Table) { return Has(Table) ? Query("select count(*) from " + Table) : "0"; }
+  std::string Count(const std::string& Table) {
+    return Has(Table) ? Query("select count(*) from " + Table) : "0";
+  }
 
  private:
   sqlite3* FDb = nullptr;
@@ -72,8 +76,8 @@ struct TLibrary {
   std::vector<std::string> Guides;
 };
 std::vector<TLibrary> Libraries() {
-  const std::map<std::string, std::string> region = {{"北京市", "北京"}, {"浙江省", "浙江"},
-                                                     {"陕西省", "陕西"}, {"上海市", "上海"}};
+  const std::map<std::string, std::string> region = {
+      {"北京市", "北京"}, {"浙江省", "浙江"}, {"陕西省", "陕西"}, {"上海市", "上海"}};
   std::vector<TLibrary> r;
   std::ifstream in(std::string(NORMDB_SAMPLE_DIR) + "/manifest.txt");
   std::string line;
@@ -105,7 +109,8 @@ class BQRelease : public ::testing::Test {
     Tmp->Write("DirConfig.ini", "[directory]\npath=" + (*Tmp / "release").string() + "\n");
     TProcessOptions options;
     options.WorkDir = Tmp->Path();
-    const TProcessResult r = RunProcess({"./normdb-host", "--data", NORMDB_SAMPLE_DIR, "--run", "all"}, options);
+    const TProcessResult r =
+        RunProcess({"./normdb-host", "--data", NORMDB_SAMPLE_DIR, "--run", "all"}, options);
     RunOutput = r.All();
     RunCode = r.ExitCode;
   }
@@ -138,8 +143,12 @@ TEST_F(BQRelease, DatabasesHoldTheHostTables) {
     for (const char* t : {"Trade", "Section", "TradeSummaryDict", "BQDBInfo", "BQItem", "BQSpec", "BQSpecVal",
                           "BQWorkScope", "TradeRelationTable"})
       EXPECT_EQ(Sqlite3(base, std::string("select count(*) from ") + t), host.Count(t)) << t;
-    EXPECT_EQ(Sqlite3(base, "select BQItemID, Code, Name, Unit, ifnull(TradeSummaryID, '') from BQItem order by BQItemID"),
-              host.Query("select BQItemID, Code, Name, Unit, ifnull(TradeSummaryID, '') from BQItem order by BQItemID"));
+    EXPECT_EQ(
+        Sqlite3(
+            base,
+            "select BQItemID, Code, Name, Unit, ifnull(TradeSummaryID, '') from BQItem order by BQItemID"),
+        host.Query(
+            "select BQItemID, Code, Name, Unit, ifnull(TradeSummaryID, '') from BQItem order by BQItemID"));
     // One summary row per bill item; an item without a summary reads as 0.
     EXPECT_EQ(Sqlite3(trade, "select BQItemID, BQTradeSummaryID from BQTradeSummary order by BQItemID"),
               host.Query("select BQItemID, ifnull(TradeSummaryID, 0) from BQItem order by BQItemID"));
@@ -160,7 +169,8 @@ TEST_F(BQRelease, GuideModelsHoldTheMergedItemData) {
     for (const std::string& guide : lib.Guides) {
       SCOPED_TRACE(lib.Name + " / " + guide);
       ++guides;
-      const fs::path file = *Tmp / "release" / lib.Region / "专业库" / lib.Name / "指引库" / guide / "指引库.ormix";
+      const fs::path file =
+          *Tmp / "release" / lib.Region / "专业库" / lib.Name / "指引库" / guide / "指引库.ormix";
       EXPECT_EQ(Sqlite3(file, "PRAGMA integrity_check"), "ok");
       Ref<IOrmixModel> m = engine->CreateModel(0, nullptr);
       engine->GetModelLoader()->LoadFromFile(file.string(), m.get(), 0);
@@ -177,8 +187,9 @@ TEST_F(BQRelease, GuideModelsHoldTheMergedItemData) {
         for (std::string w; std::getline(s, w);) scopes.insert(std::stoi(w));
         indexCount += std::stoi(index.Count("NormIndexDict"));
         linkCount += std::stoi(index.Count("NormItemIndex"));
-        unmapped += std::stoi(index.Query("select count(*) from NormItemIndex where NormIndexID not in "
-                                          "(select NormIndexID from NormIndexDict)"));
+        unmapped +=
+            std::stoi(index.Query("select count(*) from NormItemIndex where NormIndexID not in "
+                                  "(select NormIndexID from NormIndexDict)"));
         const fs::path params = Sample(lib.Name) / "guides" / guide / ("bq-param-" + id + ".sql");
         if (!fs::exists(params)) continue;
         THostSample p(params);
@@ -191,7 +202,8 @@ TEST_F(BQRelease, GuideModelsHoldTheMergedItemData) {
       // Each work scope once.
       Ref<IOrmixTable> ws = table("WorkScope");
       std::set<int> got;
-      for (int32_t i = 0; i < ws->GetRecordCount(); ++i) got.insert(ws->GetRecord(i)->GetAsInteger("WorkScopeID"));
+      for (int32_t i = 0; i < ws->GetRecordCount(); ++i)
+        got.insert(ws->GetRecord(i)->GetAsInteger("WorkScopeID"));
       EXPECT_EQ(got, scopes);
       EXPECT_EQ(ws->GetRecordCount(), int32_t(scopes.size()));
       // Norm indexes get the guide's identifiers; their norm items follow them.

@@ -85,15 +85,18 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
             "INSERT INTO Trade VALUES(7, '土建', 1.5, 1), (-3, NULL, NULL, 0);\n"
             "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code TEXT);\n"
             "INSERT INTO Resource VALUES(1, 'RGFBC'), (2, 'CLFBC'), (3, 'RGFBC');\n");
-  tmp.Write("tables/norm/库/专业/b.sql", "-- host: model Item.ItemModel.12\n-- host: pricemodel 5\n"
-                                         "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\n");
-  tmp.Write("tables/norm/库/专业/c.sql", "-- host: model Item.ItemModel.12\n-- host: table Item.NormItemTable Extra\n"
-                                         "CREATE TABLE Extra(ID INTEGER PRIMARY KEY, V REAL);\n"
-                                         "INSERT INTO Extra VALUES(4, 0.5);\n");
+  tmp.Write("tables/norm/库/专业/b.sql",
+            "-- host: model Item.ItemModel.12\n-- host: pricemodel 5\n"
+            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\n");
+  tmp.Write("tables/norm/库/专业/c.sql",
+            "-- host: model Item.ItemModel.12\n-- host: table Item.NormItemTable Extra\n"
+            "CREATE TABLE Extra(ID INTEGER PRIMARY KEY, V REAL);\n"
+            "INSERT INTO Extra VALUES(4, 0.5);\n");
   tmp.Write("tables/norm/库/专业/pricefile.5/p.sql",
             "-- host: table PriceFileTable PriceFile\nCREATE TABLE PriceFile(ID INTEGER PRIMARY KEY);\n");
-  tmp.Write("bq/清单/guides/指引/g.sql", "-- host: table IndexDBInfoTable IndexDBInfo\n"
-                                          "CREATE TABLE IndexDBInfo(ID INTEGER PRIMARY KEY, Name TEXT);\n");
+  tmp.Write("bq/清单/guides/指引/g.sql",
+            "-- host: table IndexDBInfoTable IndexDBInfo\n"
+            "CREATE TABLE IndexDBInfo(ID INTEGER PRIMARY KEY, Name TEXT);\n");
 
   Ref<THostContextService> s = LoadHostData(tmp.Dir());
   Ref<INormDBTrade> trade = s->GetNormDBs()->GetItem(0)->GetTrade(0);
@@ -130,9 +133,8 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
   EXPECT_EQ(data->GetNormItemData()->GetNormItemTable(), itemTables->FindTable("Extra"));
   EXPECT_EQ(itemTables->FindTable("Extra")->GetRecord(0)->GetID(), 4);
   int prices = 0;
-  data->GetNormItemData()->ExportPriceModels(&prices, 5, [&](IOrmixModel*, void*, int32_t id, INormDBTrade*) {
-    prices += id;
-  }, trade.get());
+  data->GetNormItemData()->ExportPriceModels(
+      &prices, 5, [&](IOrmixModel*, void*, int32_t id, INormDBTrade*) { prices += id; }, trade.get());
   EXPECT_EQ(prices, 5);
   EXPECT_TRUE(trade->GetData(5, -1)->GetPriceData()->GetPriceFileTable());
   EXPECT_FALSE(data->GetPriceData()->GetPriceFileTable());
@@ -145,9 +147,11 @@ TEST(HostData, TablesViewsModelsAndExportsComeFromSQLFiles) {
 TEST(HostData, ABrokenSQLFileNamesTheFileWhenItsLibraryIsAskedFor) {
   TTempDir tmp;
   tmp.Write("manifest.txt", "bq 清单\nnorm 库\ntrade 专业\n");
-  tmp.Write("bq/清单/a.sql", "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
+  tmp.Write("bq/清单/a.sql",
+            "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
   tmp.Write("bq/清单/bad.sql", "CREATE TABLE (;\n");
-  tmp.Write("tables/norm/库/专业/a.sql", "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
+  tmp.Write("tables/norm/库/专业/a.sql",
+            "-- host: table TradeTable Trade\nCREATE TABLE Trade(ID INTEGER PRIMARY KEY);\n");
   Ref<THostContextService> s = LoadHostData(tmp.Dir());
   EXPECT_TRUE(s->GetNormDBs()->GetItem(0)->GetTrade(0)->GetData(-1, -1)->GetTradeData()->GetTradeTable());
   Ref<IBQDB> bq = s->GetBQDBs()->GetItem(0);
@@ -169,17 +173,25 @@ TEST(HostData, MakesItemAndPriceModelsWhenTheToolAsksForThem) {
   TTempDir tmp;
   tmp.Write("manifest.txt", "norm 库\ntrade 专业\n");
   const std::string dir = "tables/norm/库/专业/";
-  tmp.Write(dir + "a.sql", "-- host: table Item.NormItemTable NormItem\n"
-                           "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\nINSERT INTO NormItem VALUES (5), (6);\n");
-  tmp.Write(dir + "i5a.sql", "-- host: model Item.ItemModel.5\n-- host: formula R Twice 7 V * 2\n"
-                             "CREATE TABLE R(ID INTEGER PRIMARY KEY, V REAL);\nINSERT INTO R VALUES (1, 1.5);\n");
+  tmp.Write(
+      dir + "a.sql",
+      "-- host: table Item.NormItemTable NormItem\n"
+      "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY);\nINSERT INTO NormItem VALUES (5), (6);\n");
+  tmp.Write(dir + "i5a.sql",
+            "-- host: model Item.ItemModel.5\n-- host: formula R Twice 7 V * 2\n"
+            "CREATE TABLE R(ID INTEGER PRIMARY KEY, V REAL);\nINSERT INTO R VALUES (1, 1.5);\n");
   tmp.Write(dir + "i5b.sql", "-- host: model Item.ItemModel.5\nCREATE TABLE L(ID INTEGER PRIMARY KEY);\n");
   // Another file refers to item 6's tables: that model loads with the specialty.
   tmp.Write(dir + "i6a.sql", "-- host: model Item.ItemModel.6\nCREATE TABLE R(ID INTEGER PRIMARY KEY);\n");
-  tmp.Write(dir + "i6b.sql", "-- host: model Item.ItemModel.6\n-- host: export Item R\nCREATE TABLE S(ID INTEGER);\n");
-  tmp.Write(dir + "p1.sql", "-- host: pricemodel 3\nCREATE TABLE P(ID INTEGER PRIMARY KEY);\nINSERT INTO P VALUES (1);\n");
-  tmp.Write(dir + "p2.sql", "-- host: pricemodel 3\n-- host: table PriceFileTable Q\nCREATE TABLE Q(ID INTEGER);\n");
-  tmp.Write(dir + "p3.sql", "-- host: pricemodel 3\nCREATE TABLE P(ID INTEGER PRIMARY KEY);\nINSERT INTO P VALUES (1), (2);\n");
+  tmp.Write(dir + "i6b.sql",
+            "-- host: model Item.ItemModel.6\n-- host: export Item R\nCREATE TABLE S(ID INTEGER);\n");
+  tmp.Write(dir + "p1.sql",
+            "-- host: pricemodel 3\nCREATE TABLE P(ID INTEGER PRIMARY KEY);\nINSERT INTO P VALUES (1);\n");
+  tmp.Write(dir + "p2.sql",
+            "-- host: pricemodel 3\n-- host: table PriceFileTable Q\nCREATE TABLE Q(ID INTEGER);\n");
+  tmp.Write(
+      dir + "p3.sql",
+      "-- host: pricemodel 3\nCREATE TABLE P(ID INTEGER PRIMARY KEY);\nINSERT INTO P VALUES (1), (2);\n");
 
   Ref<THostContextService> s = LoadHostData(tmp.Dir());
   Ref<INormDBTrade> trade = s->GetNormDBs()->GetItem(0)->GetTrade(0);
@@ -202,10 +214,13 @@ TEST(HostData, MakesItemAndPriceModelsWhenTheToolAsksForThem) {
 
   // Price models in file order, whether kept or made on the way.
   std::vector<int32_t> counts;
-  items->ExportPriceModels(nullptr, 3, [&](IOrmixModel* m, void*, int32_t, INormDBTrade*) {
-    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->GetItem(0);
-    counts.push_back(t->GetName() == "Q" ? -1 : t->GetRecordCount());
-  }, trade.get());
+  items->ExportPriceModels(
+      nullptr, 3,
+      [&](IOrmixModel* m, void*, int32_t, INormDBTrade*) {
+        Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->GetItem(0);
+        counts.push_back(t->GetName() == "Q" ? -1 : t->GetRecordCount());
+      },
+      trade.get());
   EXPECT_EQ(counts, (std::vector<int32_t>{1, -1, 2}));
 }
 
@@ -266,7 +281,8 @@ const char* const kItemBase =
     "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
     "INSERT INTO NormItem VALUES (5, '01-5', 2.5), (6, '01-6', NULL), (7, '01-7', 1);\n"
     "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n"
-    "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, '长文本的材料名称超过十四个字节', 0.5, 2);\n"
+    "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, "
+    "'长文本的材料名称超过十四个字节', 0.5, 2);\n"
     "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n"
     "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\n"
     "INSERT INTO Far VALUES (-4, 'a'), (2000000, 'b'), (7, 'c');\n";
@@ -294,23 +310,29 @@ TEST(HostData, ItemModelsOfARowsFileAreTheModelsOfTheirRows) {
             "item 5 NormItem 6 5 Resource 9 1-2 Mixture 3-4 Empty\n"
             "item 7   NormItem 7\tResource\n");
   // A second file names its own tables; identifiers far apart.
-  tmp.Write("tables/norm/库/行/more.rows", "table NormItem base.sql\ntable Far base.sql\nitem 8 Far 2000000 7 NormItem 6\n");
-  tmp.Write("tables/norm/库/文件/i5.sql",
-            "-- host: model Item.ItemModel.5\n"
-            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
-            "INSERT INTO NormItem VALUES (5, '01-5', 2.5), (6, '01-6', NULL);\n"
-            "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n"
-            "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, '长文本的材料名称超过十四个字节', 0.5, 2);\n"
-            "CREATE TABLE Mixture(MixID INTEGER PRIMARY KEY, ResID INTEGER);\nINSERT INTO Mixture VALUES (3, 9), (4, 2);\n"
-            "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n");
-  tmp.Write("tables/norm/库/文件/i7.sql",
-            "-- host: model Item.ItemModel.7\n"
-            "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
-            "INSERT INTO NormItem VALUES (7, '01-7', 1);\n"
-            "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n");
+  tmp.Write("tables/norm/库/行/more.rows",
+            "table NormItem base.sql\ntable Far base.sql\nitem 8 Far 2000000 7 NormItem 6\n");
+  tmp.Write(
+      "tables/norm/库/文件/i5.sql",
+      "-- host: model Item.ItemModel.5\n"
+      "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+      "INSERT INTO NormItem VALUES (5, '01-5', 2.5), (6, '01-6', NULL);\n"
+      "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n"
+      "INSERT INTO Resource VALUES (1, 'RGFBC', 1.0, 1), (2, '20002', 3.25, 2), (9, "
+      "'长文本的材料名称超过十四个字节', 0.5, 2);\n"
+      "CREATE TABLE Mixture(MixID INTEGER PRIMARY KEY, ResID INTEGER);\nINSERT INTO Mixture VALUES (3, 9), "
+      "(4, 2);\n"
+      "CREATE TABLE Empty(ID INTEGER PRIMARY KEY);\n");
+  tmp.Write(
+      "tables/norm/库/文件/i7.sql",
+      "-- host: model Item.ItemModel.7\n"
+      "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
+      "INSERT INTO NormItem VALUES (7, '01-7', 1);\n"
+      "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), Price CURRENCY, Kind SMALLINT);\n");
   tmp.Write("tables/norm/库/文件/i8.sql",
             "-- host: model Item.ItemModel.8\n"
-            "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\nINSERT INTO Far VALUES (2000000, 'b'), (7, 'c');\n"
+            "CREATE TABLE Far(FarID INTEGER PRIMARY KEY, V TEXT);\nINSERT INTO Far VALUES (2000000, 'b'), "
+            "(7, 'c');\n"
             "CREATE TABLE NormItem(NormItemID INTEGER PRIMARY KEY, Code VARCHAR(20), Rate REAL);\n"
             "INSERT INTO NormItem VALUES (6, '01-6', NULL);\n");
 
@@ -342,7 +364,8 @@ TEST(HostData, ItemModelsOfARowsFileAreTheModelsOfTheirRows) {
     rows->GetItemModel(7, 1);
     ADD_FAILURE();
   } catch (const Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("item model 7: table NormItem has changed"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("item model 7: table NormItem has changed"), std::string::npos)
+        << e.what();
   }
 }
 
@@ -393,7 +416,13 @@ TEST(HostData, RefusesABrokenRowsFile) {
       EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Text << " -> " << e.what();
     }
     tmp.Write(dir + "items.rows", head + "item 5 NormItem 5 Res 1-2\n");
-    EXPECT_EQ(trade->GetData(-1, -1)->GetNormItemData()->GetItemModel(5, 1)->GetDatabase(0)->GetTables()->GetCount(), 2);
+    EXPECT_EQ(trade->GetData(-1, -1)
+                  ->GetNormItemData()
+                  ->GetItemModel(5, 1)
+                  ->GetDatabase(0)
+                  ->GetTables()
+                  ->GetCount(),
+              2);
   }
 }
 

@@ -24,7 +24,10 @@ TEST_F(HostRun, BuildAllOnTheSampleData) {
   std::string out;
   ASSERT_EQ(Run({"--run", "all", "--screenshot", "shot.png"}, out), 0) << out;
   EXPECT_NE(out.find("OK!~ 恭喜生成成功~~\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("the command ended well and its window was closed; release tree: " + (Tmp / "release").string()), std::string::npos) << out;
+  EXPECT_NE(out.find("the command ended well and its window was closed; release tree: " +
+                     (Tmp / "release").string()),
+            std::string::npos)
+      << out;
   EXPECT_TRUE(fs::file_size(Tmp / "shot.png") > 0);
   EXPECT_FALSE(fs::exists(R("北京/定额库/stale.txt")));
 
@@ -82,7 +85,9 @@ TEST_F(HostRun, AFailedCommandFailsTheRun) {
   std::string out;
   EXPECT_EQ(Run({"--run", "all"}, out), 1) << out;
   // Found before anything is touched, by name and cause.
-  EXPECT_NE(out.find("模板文件[" + (Tmp / "Template/清单专业库.MDB").string() + "]不能读取"), std::string::npos) << out;
+  EXPECT_NE(out.find("模板文件[" + (Tmp / "Template/清单专业库.MDB").string() + "]不能读取"),
+            std::string::npos)
+      << out;
   EXPECT_EQ(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
   EXPECT_EQ(out.find("release tree"), std::string::npos) << out;
   EXPECT_NE(out.find("the command failed"), std::string::npos) << out;

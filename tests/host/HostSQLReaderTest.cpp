@@ -28,25 +28,30 @@ TEST(HostSQLReader, TakesThePlainFormAndGivesWhatSQLiteGives) {
   } cases[] = {
       // Affinity: what each declared type makes of integers, reals, texts and nulls.
       {"INSERT INTO T VALUES (1, 2, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", true},
-      {"INSERT INTO T VALUES (2, 2.5, 3.25, -4.125, 'x''y', '备注', 0, 12.5, 1.5, 45000.25, -3, 10.0);", true},
-      {"INSERT INTO T VALUES (3, 3.0, 0.1, 0.000123, '', NULL, NULL, 2.0000, NULL, 1., .5, 123456789012345678);", true},
-      {"insert into t values\n  (9, NULL, 1, 2, NULL, 'm', 1, 2, 'x', 3, 4, 5),\n  (-4, 4000000000, 1234.5678, "
+      {"INSERT INTO T VALUES (2, 2.5, 3.25, -4.125, 'x''y', '备注', 0, 12.5, 1.5, 45000.25, -3, 10.0);",
+       true},
+      {"INSERT INTO T VALUES (3, 3.0, 0.1, 0.000123, '', NULL, NULL, 2.0000, NULL, 1., .5, "
+       "123456789012345678);",
+       true},
+      {"insert into t values\n  (9, NULL, 1, 2, NULL, 'm', 1, 2, 'x', 3, 4, 5),\n  (-4, 4000000000, "
+       "1234.5678, "
        "98765.4321, '5', 'text', 1, 2, 3, 4, 5, 6);",
        true},
-      {"INSERT INTO T(S, ID) VALUES ('only', 7); -- comment\n/* more */ INSERT INTO T (ID) VALUES (8);", true},
+      {"INSERT INTO T(S, ID) VALUES ('only', 7); -- comment\n/* more */ INSERT INTO T (ID) VALUES (8);",
+       true},
       {"INSERT INTO T VALUES (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12);", true},  // an integer into text
       {"INSERT INTO T VALUES (5, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11), (2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);",
        true},  // rows come in key order
       {";;INSERT INTO T VALUES (1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)", true},
       // Left to SQLite: what it converts by rules of its own, or refuses.
-      {"INSERT INTO T VALUES (1, '12', 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},        // a number as text
-      {"INSERT INTO T VALUES (1, 2, 3, 4, 1.5, 'b', 1, 5, 6, 7, 8, 9);", false},           // a real as text
-      {"INSERT INTO T VALUES (1, 2, 1e5, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},         // an exponent
-      {"INSERT INTO T VALUES (1, 2, -0.0, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},        // a negative zero
+      {"INSERT INTO T VALUES (1, '12', 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},  // a number as text
+      {"INSERT INTO T VALUES (1, 2, 3, 4, 1.5, 'b', 1, 5, 6, 7, 8, 9);", false},     // a real as text
+      {"INSERT INTO T VALUES (1, 2, 1e5, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},   // an exponent
+      {"INSERT INTO T VALUES (1, 2, -0.0, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},  // a negative zero
       {"INSERT INTO T VALUES (1, 0x10, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},
       {"INSERT INTO T VALUES (1, 1+1, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},
       {"INSERT INTO T VALUES (1, 1234567890123456789, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},
-      {"INSERT INTO T VALUES (NULL, 2, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},     // a key SQLite picks
+      {"INSERT INTO T VALUES (NULL, 2, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},  // a key SQLite picks
       {"INSERT INTO T(S) VALUES ('no key');", false},
       {"INSERT INTO T VALUES ('1', 2, 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},
       {"INSERT INTO T VALUES (1, X'00', 3, 4, 'a', 'b', 1, 5, 6, 7, 8, 9);", false},
@@ -96,7 +101,7 @@ TEST(HostSQLReader, LeavesErrorsToSQLite) {
       "CREATE TABLE t(A INTEGER);",  // names ignore case
       "CREATE TABLE sqlite_x(A INTEGER);",
       "INSERT INTO T VALUES (1, 'a') (2, 'b');",
-      "INSERT INTO T VALUES (1, 'a'); /*",          // a slash, not a comment
+      "INSERT INTO T VALUES (1, 'a'); /*",  // a slash, not a comment
   };
   for (const char* sql : cases) {
     std::vector<THostSQLTable> t;
@@ -142,8 +147,10 @@ TEST(HostSQLReader, TextEndsBlanksAndTypesAsSQLite) {
       {table + "INSERT INTO T VALUES (1, 'a\0');"s, false, "unrecognized token", 0},
       {table + "INSERT INTO T VALUES (1, \0'a');"s, false, "incomplete input", 0},
       {table + "INSERT INTO T VALUES (1, 'a');\0INSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
-      {table + "INSERT INTO T VALUES (1, 'a'); /* note \0 */ INSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
-      {table + "INSERT INTO T VALUES (1, 'a'); -- note \0\nINSERT INTO T VALUES (2, 'b');"s, true, nullptr, 1},
+      {table + "INSERT INTO T VALUES (1, 'a'); /* note \0 */ INSERT INTO T VALUES (2, 'b');"s, true, nullptr,
+       1},
+      {table + "INSERT INTO T VALUES (1, 'a'); -- note \0\nINSERT INTO T VALUES (2, 'b');"s, true, nullptr,
+       1},
       {table + "INSERT INTO T VALUES (1, 'a'); /* \0 */ garbage"s, true, nullptr, 1},
       {table + "INSERT INTO T VALUES (1, 'a'); /*\0 */"s, false, "syntax error", 0},  // a slash
       // A vertical tab is no blank to SQLite's tokenizer, but one after a statement to its runner.
@@ -159,7 +166,8 @@ TEST(HostSQLReader, TextEndsBlanksAndTypesAsSQLite) {
       {"CREATE TABLE T(V DECIMAL(10,2)); INSERT INTO T VALUES (1.5);", true, nullptr, 1},
       {"CREATE TABLE T(V VARCHAR(10, 2)); INSERT INTO T VALUES ('a');", false, nullptr, 1},
       // Type names SQLite keeps in capitals when written alone.
-      {"CREATE TABLE T(A int, B Text, C integer primary key, D Real, E blob, F any, G int(5), H varchar, I Integer(2));"
+      {"CREATE TABLE T(A int, B Text, C integer primary key, D Real, E blob, F any, G int(5), H varchar, I "
+       "Integer(2));"
        "INSERT INTO T VALUES (1, 'b', 3, 4, 'e', 'f', 7, 'h', 9);",
        true, nullptr, 1},
   };
@@ -194,10 +202,14 @@ TEST(HostSQLReader, RowIdOrderWhenColumnsTakeItsNames) {
     const char* Order;  // the values of column V, row by row
   } cases[] = {
       {"CREATE TABLE T(rowid INT, V TEXT); INSERT INTO T VALUES (3, 'c'), (1, 'a'), (2, 'b');", true, "cab"},
-      {"CREATE TABLE T(RowID INTEGER, V TEXT); INSERT INTO T VALUES (3, 'c'), (1, 'a'), (2, 'b');", true, "cab"},
-      {"CREATE TABLE T(V TEXT, _rowid_ INT); INSERT INTO T VALUES ('c', 3), ('a', 1), ('b', 2);", true, "cab"},
-      {"CREATE TABLE T(oid TEXT, V TEXT); INSERT INTO T VALUES ('3', 'c'), ('1', 'a'), ('2', 'b');", true, "cab"},
-      {"CREATE TABLE T(rowid INT, oid INT, V TEXT); INSERT INTO T(V, rowid, oid) VALUES ('c', 3, 3), ('a', 1, 1);",
+      {"CREATE TABLE T(RowID INTEGER, V TEXT); INSERT INTO T VALUES (3, 'c'), (1, 'a'), (2, 'b');", true,
+       "cab"},
+      {"CREATE TABLE T(V TEXT, _rowid_ INT); INSERT INTO T VALUES ('c', 3), ('a', 1), ('b', 2);", true,
+       "cab"},
+      {"CREATE TABLE T(oid TEXT, V TEXT); INSERT INTO T VALUES ('3', 'c'), ('1', 'a'), ('2', 'b');", true,
+       "cab"},
+      {"CREATE TABLE T(rowid INT, oid INT, V TEXT); INSERT INTO T(V, rowid, oid) VALUES ('c', 3, 3), ('a', "
+       "1, 1);",
        true, "ca"},
       {"CREATE TABLE T(ID INTEGER PRIMARY KEY, rowid INT, V TEXT); "
        "INSERT INTO T VALUES (2, 1, 'b'), (3, 0, 'c'), (1, 2, 'a');",
@@ -205,10 +217,13 @@ TEST(HostSQLReader, RowIdOrderWhenColumnsTakeItsNames) {
       {"CREATE TABLE T(ID INTEGER PRIMARY KEY DESC, rowid INT, _rowid_ INT, oid INT, V TEXT); "
        "INSERT INTO T VALUES (2, 1, 1, 1, 'b'), (3, 0, 0, 0, 'c'), (1, 2, 2, 2, 'a');",
        false, "abc"},  // a key that is no row id
-      {"CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT) WITHOUT ROWID; INSERT INTO T VALUES (2, 'b'), (1, 'a');", false,
-       "ab"},
-      {"CREATE TABLE T(rowid INT, _rowid_ INT, oid INT, V TEXT); CREATE INDEX I ON T(V, rowid, _rowid_, oid); "
-       "PRAGMA reverse_unordered_selects = 1; INSERT INTO T VALUES (3, 3, 3, 'c'), (1, 1, 1, 'a'), (2, 2, 2, 'b');",
+      {"CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT) WITHOUT ROWID; INSERT INTO T VALUES (2, 'b'), (1, "
+       "'a');",
+       false, "ab"},
+      {"CREATE TABLE T(rowid INT, _rowid_ INT, oid INT, V TEXT); CREATE INDEX I ON T(V, rowid, _rowid_, "
+       "oid); "
+       "PRAGMA reverse_unordered_selects = 1; INSERT INTO T VALUES (3, 3, 3, 'c'), (1, 1, 1, 'a'), (2, 2, 2, "
+       "'b');",
        false, "cab"},
   };
   auto order = [](const THostSQLTable& T) {
@@ -238,7 +253,8 @@ TEST(HostSQLReader, ColumnsThroughSQLite) {
     const char* Sql;
     const char* Tables;
   } cases[] = {
-      {"CREATE TABLE T(A INT, B INT AS (A * 2), C TEXT, D AS (A + 1) STORED); INSERT INTO T(A, C) VALUES (1, 'x');",
+      {"CREATE TABLE T(A INT, B INT AS (A * 2), C TEXT, D AS (A + 1) STORED); INSERT INTO T(A, C) VALUES (1, "
+       "'x');",
        "table T: A[INT] B[INT] C[TEXT] D[]\n i1 i2 s1'x' i2\n"},
       {"CREATE TABLE T(A INTEGER, B INTEGER, PRIMARY KEY(A, B)); INSERT INTO T VALUES (1, 2), (1, 3);",
        "table T: A[INTEGER] B[INTEGER]\n i1 i2\n i1 i3\n"},

@@ -7,9 +7,9 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -81,8 +81,10 @@ std::string RateMismatches(bool Composite) {
                     : "0") +
          " v FROM own o) "
          "SELECT count(*) FROM rate LEFT JOIN r.NormItem t ON t.NormItemID = rate.id "
-         "WHERE t.NormItemID IS NULL OR abs(CASE rate.kind WHEN 1 THEN t.NormLaborRate WHEN 2 THEN t.NormMaterialRate "
-         "WHEN 3 THEN t.NormMachineRate WHEN 4 THEN t.NormPrimaryMaterialRate ELSE t.NormEquipmentRate END - v) "
+         "WHERE t.NormItemID IS NULL OR abs(CASE rate.kind WHEN 1 THEN t.NormLaborRate WHEN 2 THEN "
+         "t.NormMaterialRate "
+         "WHEN 3 THEN t.NormMachineRate WHEN 4 THEN t.NormPrimaryMaterialRate ELSE t.NormEquipmentRate END - "
+         "v) "
          "> 1e-9 * max(1, abs(v))";
 }
 
@@ -90,8 +92,8 @@ std::string RateMismatches(bool Composite) {
 // Resources, as a sorted list of their columns Columns.
 std::string DeltaRows(const std::string& Source, const std::string& Resources, const std::string& Codes,
                       const std::string& Columns) {
-  return "SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " + Columns +
-         " x FROM " + Source + " WHERE ResID IN (SELECT min(ResID) FROM " + Resources + " WHERE Code IN (" + Codes +
+  return "SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " + Columns + " x FROM " +
+         Source + " WHERE ResID IN (SELECT min(ResID) FROM " + Resources + " WHERE Code IN (" + Codes +
          ") GROUP BY Code HAVING count(*) = 1) ORDER BY x)";
 }
 
@@ -127,10 +129,11 @@ TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
     EXPECT_NE(host.Value("SELECT count(*) FROM NormItem"), "0");
     EXPECT_EQ(host.Value(RateMismatches((lib + trade).find("江苏") != std::string::npos)), "0");
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.NormItemRate"), host.Value("SELECT count(*) FROM NormItem"));
-    EXPECT_EQ(host.Value("SELECT count(*) FROM r.NormItemRate a JOIN r.NormItem b USING(NormItemID) WHERE "
-                         "a.NormLaborRate = b.NormLaborRate AND a.NormMaterialRate = b.NormMaterialRate AND "
-                         "a.NormMachineRate = b.NormMachineRate AND a.NormOverheadRate IS b.NormOverheadRate"),
-              host.Value("SELECT count(*) FROM NormItem"));
+    EXPECT_EQ(
+        host.Value("SELECT count(*) FROM r.NormItemRate a JOIN r.NormItem b USING(NormItemID) WHERE "
+                   "a.NormLaborRate = b.NormLaborRate AND a.NormMaterialRate = b.NormMaterialRate AND "
+                   "a.NormMachineRate = b.NormMachineRate AND a.NormOverheadRate IS b.NormOverheadRate"),
+        host.Value("SELECT count(*) FROM NormItem"));
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.LMMDetail"), host.Value("SELECT count(*) FROM LMMDetail"));
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.CompositeNormItemDetail"),
               host.Value("SELECT count(*) FROM CompositeNormItemDetail"));
@@ -143,10 +146,11 @@ TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
     EXPECT_EQ(host.Value("SELECT count(*) FROM r.Resource"), host.Value("SELECT count(*) + 1 FROM Resource"));
 
     // Price files and the extracts by fee code.
-    EXPECT_EQ(host.Value("SELECT group_concat(PriceFileID) FROM (SELECT PriceFileID FROM r.NormPrice ORDER BY 1)"),
-              host.Value("SELECT group_concat(PriceFileID) FROM (SELECT PriceFileID FROM PriceFile ORDER BY 1)"));
-    const std::string codes =
-        std::string("'RGFBC', 'CLFBC', 'JXFBC'") + (trade.find("广东") != std::string::npos ? ", 'GLFY'" : "");
+    EXPECT_EQ(
+        host.Value("SELECT group_concat(PriceFileID) FROM (SELECT PriceFileID FROM r.NormPrice ORDER BY 1)"),
+        host.Value("SELECT group_concat(PriceFileID) FROM (SELECT PriceFileID FROM PriceFile ORDER BY 1)"));
+    const std::string codes = std::string("'RGFBC', 'CLFBC', 'JXFBC'") +
+                              (trade.find("广东") != std::string::npos ? ", 'GLFY'" : "");
     const int n = std::stoi(host.Value("SELECT count(*) FROM PriceFile"));
     if (n > 1) {
       std::vector<std::string> ids;
@@ -165,14 +169,15 @@ TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
         ASSERT_EQ(AsDatabase(resources, work / ("res" + id + ".db")), "");
         host.Exec("ATTACH " + Quote((work / ("p" + id + ".db")).string()) + " AS p");
         host.Exec("ATTACH " + Quote((work / ("res" + id + ".db")).string()) + " AS res");
-        EXPECT_EQ(host.Value("SELECT count(*) FROM r.LMMDetail" + id), host.Value("SELECT count(*) FROM p.LMMDetail"));
+        EXPECT_EQ(host.Value("SELECT count(*) FROM r.LMMDetail" + id),
+                  host.Value("SELECT count(*) FROM p.LMMDetail"));
         EXPECT_EQ(host.Value("SELECT count(*) FROM r.MixResLMMDetail" + id),
                   host.Value("SELECT count(*) FROM p.MixResLMMDetail"));
-        EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " + lmmColumns +
-                             " x FROM r.LMMDetailDelta" + id + " ORDER BY x)"),
+        EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " +
+                             lmmColumns + " x FROM r.LMMDetailDelta" + id + " ORDER BY x)"),
                   host.Value(DeltaRows("p.LMMDetail", "res.Resource", codes, lmmColumns)));
-        EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " + mixColumns +
-                             " x FROM r.MixResLMMDetailDelta" + id + " ORDER BY x)"),
+        EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " +
+                             mixColumns + " x FROM r.MixResLMMDetailDelta" + id + " ORDER BY x)"),
                   host.Value(DeltaRows("p.MixResLMMDetail", "res.Resource", codes, mixColumns)));
         deltaRows += std::stoi(host.Value("SELECT count(*) FROM r.LMMDetailDelta" + id)) +
                      std::stoi(host.Value("SELECT count(*) FROM r.MixResLMMDetailDelta" + id));
@@ -185,11 +190,11 @@ TEST_F(NormBaseRun, EveryNormBaseDatabaseHoldsTheHostsDataAndRates) {
       EXPECT_EQ(host.Value("SELECT count(*) FROM r.sqlite_master WHERE name GLOB '*Detail*[0-9]'"), "0");
       ASSERT_EQ(AsDatabase(folder / "normbase-mixres.sql", work / "mix.db"), "");
       host.Exec("ATTACH " + Quote((work / "mix.db").string()) + " AS mix");
-      EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " + lmmColumns +
-                           " x FROM r.LMMDetailDelta ORDER BY x)"),
+      EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " +
+                           lmmColumns + " x FROM r.LMMDetailDelta ORDER BY x)"),
                 host.Value(DeltaRows("LMMDetail", "Resource", codes, lmmColumns)));
-      EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " + mixColumns +
-                           " x FROM r.MixResLMMDetailDelta ORDER BY x)"),
+      EXPECT_EQ(host.Value("SELECT count(*) || ':' || ifnull(group_concat(x, ';'), '') FROM (SELECT " +
+                           mixColumns + " x FROM r.MixResLMMDetailDelta ORDER BY x)"),
                 host.Value(DeltaRows("mix.MixResLMMDetail", "Resource", codes, mixColumns)));
       deltaRows += std::stoi(host.Value("SELECT count(*) FROM r.LMMDetailDelta")) +
                    std::stoi(host.Value("SELECT count(*) FROM r.MixResLMMDetailDelta"));

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "HostTables.h"
 #include "HostRunFixture.h"
+#include "HostTables.h"
 #include "SqlRows.h"
 #include "TestTempDir.h"
 

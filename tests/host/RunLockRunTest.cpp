@@ -38,8 +38,9 @@ class RunLockRun : public THostRunFixture {
  protected:
   // Starts normdb-host of the installation Dir in the background, its output to Log.
   pid_t Start(const fs::path& Dir, const std::string& Args, const fs::path& Log) {
-    const std::string cmd = "cd '" + Dir.string() + "' && exec ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args +
-                            " > '" + Log.string() + "' 2>&1";
+    const std::string cmd = "cd '" + Dir.string() +
+                            "' && exec ./normdb-host --data '" NORMDB_SAMPLE_DIR "' " + Args + " > '" +
+                            Log.string() + "' 2>&1";
     const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) return -1;
@@ -79,7 +80,8 @@ class RunLockRun : public THostRunFixture {
     fs::create_directories(dir);
     for (auto& e : fs::directory_iterator(Tmp.Path())) {
       const std::string n = e.path().filename().string();
-      if (n == "normdb-host" || n.rfind("lib", 0) == 0 || n == "Template") fs::copy(e.path(), dir / n, fs::copy_options::recursive);
+      if (n == "normdb-host" || n.rfind("lib", 0) == 0 || n == "Template")
+        fs::copy(e.path(), dir / n, fs::copy_options::recursive);
     }
     std::ofstream(dir / "DirConfig.ini") << "[directory]\npath=" << Root.string() << "\n";
     return dir;
@@ -91,10 +93,12 @@ class RunLockRun : public THostRunFixture {
       const std::string ext = e.path().extension().string();
       if (ext != ".mdb" && ext != ".MDB") continue;
       const std::string db = e.path().string();
-      const std::string tables = SqlRows(db, "select group_concat(name, ' ') from sqlite_master where type='table'");
+      const std::string tables =
+          SqlRows(db, "select group_concat(name, ' ') from sqlite_master where type='table'");
       std::istringstream names(tables);
       for (std::string t; names >> t;)
-        lines.push_back(fs::relative(e.path(), Root).string() + " " + t + " " + SqlRows(db, "select count(*) from \"" + t + "\""));
+        lines.push_back(fs::relative(e.path(), Root).string() + " " + t + " " +
+                        SqlRows(db, "select count(*) from \"" + t + "\""));
     }
     std::sort(lines.begin(), lines.end());
     std::string r;
@@ -115,7 +119,8 @@ TEST_F(RunLockRun, ASecondRunOfOneInstallationIsRefusedAndChangesNothing) {
     Tmp.Write("DirConfig.ini", "[directory]\npath=" + root.string() + "\n");
     std::string out;
     EXPECT_EQ(Run({"--run", "all"}, out), 1) << out;
-    EXPECT_NE(out.find("目录[" + (Tmp / "Template").string() + "/]正被另一个生成命令使用（进程号" + std::to_string(a) + "）"),
+    EXPECT_NE(out.find("目录[" + (Tmp / "Template").string() + "/]正被另一个生成命令使用（进程号" +
+                       std::to_string(a) + "）"),
               std::string::npos)
         << out;
     EXPECT_EQ(out.find("OK!~ 恭喜生成成功~~"), std::string::npos) << out;
@@ -141,7 +146,8 @@ TEST_F(RunLockRun, TwoInstallationsOnOneRootRunOneAtATime) {
   kill(a, SIGSTOP);
   std::string out;
   EXPECT_EQ(Run({"--run", "all"}, out), 1) << out;
-  EXPECT_NE(out.find("目录[" + (Tmp / "release").string() + "]正被另一个生成命令使用（进程号" + std::to_string(a) + "）"),
+  EXPECT_NE(out.find("目录[" + (Tmp / "release").string() + "]正被另一个生成命令使用（进程号" +
+                     std::to_string(a) + "）"),
             std::string::npos)
       << out;
   kill(a, SIGCONT);

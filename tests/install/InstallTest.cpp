@@ -50,9 +50,9 @@ class TInstallation {
   std::string Log;
 };
 
-#define ASSERT_INSTALLED()                                           \
-  const TInstallation& Installed = TInstallation::Get();             \
-  ASSERT_EQ(Installed.Rc, 0) << Installed.Log;                       \
+#define ASSERT_INSTALLED()                               \
+  const TInstallation& Installed = TInstallation::Get(); \
+  ASSERT_EQ(Installed.Rc, 0) << Installed.Log;           \
   const fs::path P = Installed.Prefix()
 
 // Relative path -> kind ("dir" or the file's text) of every entry under Root.
@@ -71,7 +71,9 @@ std::string Dump(const fs::path& Db) {
   return r.ExitCode == 0 ? r.Out : "sqlite3 failed (" + std::to_string(r.ExitCode) + "): " + r.All();
 }
 
-bool IsSQLite(const std::string& Content) { return Content.rfind(std::string("SQLite format 3\0", 16), 0) == 0; }
+bool IsSQLite(const std::string& Content) {
+  return Content.rfind(std::string("SQLite format 3\0", 16), 0) == 0;
+}
 
 }  // namespace
 
@@ -106,7 +108,8 @@ TEST(InstalledPackage, MinimalHostBuildsAndRunsAgainstIt) {
 TEST(InstalledPackage, HeadersAreTheEntrysIncludeClosure) {
   ASSERT_INSTALLED();
   const fs::path include = P / "include/normdb";
-  const TProcessResult r = RunProcess({CXX_COMPILER, "-std=c++20", "-MM", "-I" + include.string(), include / "VantorNormDBUpdate.h"});
+  const TProcessResult r = RunProcess(
+      {CXX_COMPILER, "-std=c++20", "-MM", "-I" + include.string(), include / "VantorNormDBUpdate.h"});
   ASSERT_EQ(r.ExitCode, 0) << r.All();
   std::set<std::string> included;
   std::istringstream words(r.Out);
@@ -133,7 +136,8 @@ TEST_F(InstalledRun, ReleaseTreeEqualsTheBuildTreesRun) {
   std::ofstream(P / "bin/DirConfig.ini") << "[directory]\npath=" << root.string() << "\n";
   TProcessOptions options;
   options.WorkDir = Tmp.Path();
-  options.Env = {{"OrmixEngine", std::nullopt}, {"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", (Tmp / "loaded").string()}};
+  options.Env = {
+      {"OrmixEngine", std::nullopt}, {"LD_DEBUG", "files"}, {"LD_DEBUG_OUTPUT", (Tmp / "loaded").string()}};
   const TProcessResult r = RunProcess({P / "bin/normdb-host", "--run", "all"}, options);
   ASSERT_EQ(r.ExitCode, 0) << r.All();
   EXPECT_NE(r.Out.find("release tree: " + root.string()), std::string::npos) << r.All();

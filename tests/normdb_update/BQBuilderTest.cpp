@@ -34,36 +34,40 @@ Ref<IOrmixTable> Items(const TRows& Rows) { return bqfix::Table("BQItem", kItemF
 Ref<TBQLibrary> Library() {
   Ref<TBQLibrary> l(new TBQLibrary);
   using bqfix::Table;
-  l->Tables["TradeTable"] = Table("Trade", {{ofkKeyField, "TradeID"}, {ofkDataField, "Code", oftString},
-                                            {ofkDataField, "Name", oftString}},
-                                  {{1, "01", "房屋建筑与装饰工程"}, {2, "03", "通用安装工程"}});
-  l->Tables["SectionTable"] = Table("Section", {{ofkKeyField, "SectionID"}, {ofkDataField, "TradeID"},
-                                                {ofkDataField, "Name", oftString}},
-                                    {{10, 1, "土石方工程"}});
-  l->Tables["TradeSummaryDict"] = Table("TradeSummaryDict", {{ofkKeyField, "TradeSummaryID"},
-                                                             {ofkDataField, "Name", oftString}},
-                                        {{1, "建筑"}, {2, "装饰"}, {3, "安装"}});
-  l->Tables["DBInfoTable"] = Table("BQDBInfo", {{ofkKeyField, "BQDBInfoID"}, {ofkDataField, "Name", oftString}},
-                                   {{1, "测试清单(2013)"}});
+  l->Tables["TradeTable"] =
+      Table("Trade",
+            {{ofkKeyField, "TradeID"}, {ofkDataField, "Code", oftString}, {ofkDataField, "Name", oftString}},
+            {{1, "01", "房屋建筑与装饰工程"}, {2, "03", "通用安装工程"}});
+  l->Tables["SectionTable"] = Table(
+      "Section", {{ofkKeyField, "SectionID"}, {ofkDataField, "TradeID"}, {ofkDataField, "Name", oftString}},
+      {{10, 1, "土石方工程"}});
+  l->Tables["TradeSummaryDict"] =
+      Table("TradeSummaryDict", {{ofkKeyField, "TradeSummaryID"}, {ofkDataField, "Name", oftString}},
+            {{1, "建筑"}, {2, "装饰"}, {3, "安装"}});
+  l->Tables["DBInfoTable"] = Table(
+      "BQDBInfo", {{ofkKeyField, "BQDBInfoID"}, {ofkDataField, "Name", oftString}}, {{1, "测试清单(2013)"}});
   l->Tables["BQItemTable"] = Items({{-3, 10, "010101001", "平整场地", "m2", 1, "x"},
                                     {7, 10, "010101002", "挖一般土方", "m3", 2, "x"},
                                     {8, 10, "010101003", "挖沟槽土方", "m3", Variant::Null(), "x"}});
-  l->Tables["BQSpecTable"] = Table("BQSpec", {{ofkKeyField, "BQSpecID"}, {ofkDataField, "BQItemID"},
-                                              {ofkDataField, "Name", oftString}},
-                                   {{1, 7, "土壤类别"}, {2, 7, "挖土深度"}});
-  l->Tables["BQSpecValTable"] = Table("BQSpecVal", {{ofkKeyField, "BQSpecValID"}, {ofkDataField, "BQSpecID"},
-                                                    {ofkDataField, "Value", oftString}},
-                                      {{1, 1, "一类土"}, {2, 1, "二类土"}, {3, 2, "2m以内"}});
-  l->Tables["BQWorkScopeTable"] = Table("BQWorkScope", {{ofkKeyField, "BQWorkScopeID"}, {ofkDataField, "BQItemID"},
-                                                        {ofkDataField, "Description", oftString}},
-                                        {{5, 7, "排地表水"}});
-  l->Tables["TradeRelationTable"] = Table("TradeRelationTable", {{ofkKeyField, "TradeRelationID"},
-                                                                 {ofkDataField, "BQItemID"},
-                                                                 {ofkDataField, "NormTradeName", oftString}},
+  l->Tables["BQSpecTable"] = Table(
+      "BQSpec", {{ofkKeyField, "BQSpecID"}, {ofkDataField, "BQItemID"}, {ofkDataField, "Name", oftString}},
+      {{1, 7, "土壤类别"}, {2, 7, "挖土深度"}});
+  l->Tables["BQSpecValTable"] =
+      Table("BQSpecVal",
+            {{ofkKeyField, "BQSpecValID"}, {ofkDataField, "BQSpecID"}, {ofkDataField, "Value", oftString}},
+            {{1, 1, "一类土"}, {2, 1, "二类土"}, {3, 2, "2m以内"}});
+  l->Tables["BQWorkScopeTable"] = Table(
+      "BQWorkScope",
+      {{ofkKeyField, "BQWorkScopeID"}, {ofkDataField, "BQItemID"}, {ofkDataField, "Description", oftString}},
+      {{5, 7, "排地表水"}});
+  l->Tables["TradeRelationTable"] = Table("TradeRelationTable",
+                                          {{ofkKeyField, "TradeRelationID"},
+                                           {ofkDataField, "BQItemID"},
+                                           {ofkDataField, "NormTradeName", oftString}},
                                           {{1, 7, "建筑工程"}});
-  l->Tables["RelationTable"] = Table("Relation", {{ofkKeyField, "RelationID"}, {ofkDataField, "BQItemID"},
-                                                  {ofkDataField, "NormItemID"}},
-                                     {{1, 7, 1001}, {2, 7, 1002}});
+  l->Tables["RelationTable"] = Table(
+      "Relation", {{ofkKeyField, "RelationID"}, {ofkDataField, "BQItemID"}, {ofkDataField, "NormItemID"}},
+      {{1, 7, 1001}, {2, 7, 1002}});
   return l;
 }
 
@@ -83,8 +87,9 @@ TEST_F(BQBuilder, BaseDatabaseGetsEveryTableOfTheLibrary) {
   EXPECT_EQ(Rows("select SectionID, TradeID, Name from Section"), "10|1|土石方工程");
   EXPECT_EQ(Rows("select count(*) from TradeSummaryDict"), "3");
   EXPECT_EQ(Rows("select BQDBInfoID, Name from BQDBInfo"), "1|测试清单(2013)");
-  EXPECT_EQ(Rows("select BQItemID, SectionID, Code, Name, Unit, TradeSummaryID from BQItem order by BQItemID"),
-            "-3|10|010101001|平整场地|m2|1;7|10|010101002|挖一般土方|m3|2;8|10|010101003|挖沟槽土方|m3|NULL");
+  EXPECT_EQ(
+      Rows("select BQItemID, SectionID, Code, Name, Unit, TradeSummaryID from BQItem order by BQItemID"),
+      "-3|10|010101001|平整场地|m2|1;7|10|010101002|挖一般土方|m3|2;8|10|010101003|挖沟槽土方|m3|NULL");
   EXPECT_EQ(Rows("select BQSpecID, BQItemID, Name from BQSpec"), "1|7|土壤类别;2|7|挖土深度");
   EXPECT_EQ(Rows("select BQSpecValID, BQSpecID, Value from BQSpecVal"), "1|1|一类土;2|1|二类土;3|2|2m以内");
   EXPECT_EQ(Rows("select * from BQWorkScope"), "5|7|排地表水|NULL");
@@ -98,7 +103,7 @@ TEST_F(BQBuilder, BaseDatabaseKeepsWhatTheTemplateHoldsWhereTheStepsSaySo) {
   Sql("insert into BQDBInfo(BQDBInfoID, Name) values (9, '模板信息');"
       "insert into BQItem(BQItemID, Code, Name) values (1, 'T1', '模板清单');");
   Ref<TBQLibrary> lib = Library();
-  lib->NoSub = {"DBInfoData"};                                                        // no library information
+  lib->NoSub = {"DBInfoData"};                                                       // no library information
   lib->Tables["BQSpecTable"] = bqfix::Table("BQSpec", {{ofkKeyField, "BQSpecID"}});  // no records
   Op.BuildBQBaseDB(DbPath, lib.get());
   EXPECT_EQ(Rows("select BQDBInfoID, Name from BQDBInfo"), "9|模板信息");

@@ -37,7 +37,8 @@ inline void Fill(IOrmixTable* T, const std::vector<TFieldDef>& Fields, const TRo
 }
 
 // A free-standing engine table named Name.
-inline Ref<IOrmixTable> Table(const std::string& Name, const std::vector<TFieldDef>& Fields, const TRows& Rows = {}) {
+inline Ref<IOrmixTable> Table(const std::string& Name, const std::vector<TFieldDef>& Fields,
+                              const TRows& Rows = {}) {
   Ref<IOrmixTable> t = GetOrmixEngine("")->CreateTable(nullptr, 0, 0);
   t->SetName(Name);
   Fill(t.get(), Fields, Rows);
@@ -45,8 +46,8 @@ inline Ref<IOrmixTable> Table(const std::string& Name, const std::vector<TFieldD
 }
 
 // Adds a table to a model.
-inline Ref<IOrmixTable> AddTable(IOrmixModel* M, const std::string& Name, const std::vector<TFieldDef>& Fields,
-                                 const TRows& Rows = {}) {
+inline Ref<IOrmixTable> AddTable(IOrmixModel* M, const std::string& Name,
+                                 const std::vector<TFieldDef>& Fields, const TRows& Rows = {}) {
   Ref<IOrmixTable> t = M->GetDatabase(0)->GetTables()->AddTable(Name);
   Fill(t.get(), Fields, Rows);
   return t;
@@ -84,8 +85,8 @@ class TTableOnly : public TInterfacedObject<IOrmixTable> {
 // A bill-of-quantities library whose tables are set by getter name without "Get"
 // ("TradeTable", "BQItemTable", "TradeSummaryDict", ...); an unset name answers nil.
 // NoSub names sub-objects ("TradeData", "ItemData", ...) that the library does not give.
-class TBQLibrary : public TInterfacedObject<IBQDB, IBQDBData, IBQTradeData, IBQItemData, IBQSectionData,
-                                            IBQDBInfoData> {
+class TBQLibrary
+    : public TInterfacedObject<IBQDB, IBQDBData, IBQTradeData, IBQItemData, IBQSectionData, IBQDBInfoData> {
  public:
   std::map<std::string, Ref<IOrmixTable>> Tables;
   std::vector<std::string> NoSub;

@@ -53,7 +53,10 @@ TEST_F(TransferFixture, EmptyConnectionStringAndNilDatasetFailTheAssertion) {
 TEST_F(TransferFixture, ExistingFieldListKeepsSchemaOrderAndSpelling) {
   Sql("CREATE TABLE T(ID integer, Name text, \"a]b\" text)");
   Ref<TTable> t(new TTable("T"));
-  t->Fields().Field(ofkKeyField, "id").Field(ofkDataField, "Code", oftString).Field(ofkDataField, "NAME", oftString);
+  t->Fields()
+      .Field(ofkKeyField, "id")
+      .Field(ofkDataField, "Code", oftString)
+      .Field(ofkDataField, "NAME", oftString);
   std::string list = "junk";
   Db->GetExistingFieldList("T", t->GetSchema().get(), list);
   EXPECT_EQ(list, "[id],[NAME],");
@@ -66,7 +69,8 @@ TEST_F(TransferFixture, ExistingFieldListKeepsSchemaOrderAndSpelling) {
 }
 
 TEST_F(TransferFixture, ImportViewRecordsMatchesFieldsByName) {
-  Sql("CREATE TABLE CustomTypeDefine(ID integer primary key, NAME text, Extra text default 'dflt', Type integer)");
+  Sql("CREATE TABLE CustomTypeDefine(ID integer primary key, NAME text, Extra text default 'dflt', Type "
+      "integer)");
   Ref<TTable> t = Source();
   t->Fields().Field(ofkDataField, "NotInTable", oftString);
   auto ds = Db->OpenQuery("select * from [CustomTypeDefine]");

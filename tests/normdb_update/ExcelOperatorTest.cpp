@@ -17,10 +17,18 @@ std::string Cells(const std::string& Path) {
   for (const auto& c : d.Cells) {
     o << c.Row << ',' << c.Col << ' ';
     switch (c.Kind) {
-      case TBiffSheetData::TKind::Text: o << "T:" << d.Strings[c.Text]; break;
-      case TBiffSheetData::TKind::Number: o << "N:" << Variant(c.Number).AsString(); break;
-      case TBiffSheetData::TKind::Boolean: o << "B:" << c.Number; break;
-      case TBiffSheetData::TKind::Error: o << "E"; break;
+      case TBiffSheetData::TKind::Text:
+        o << "T:" << d.Strings[c.Text];
+        break;
+      case TBiffSheetData::TKind::Number:
+        o << "N:" << Variant(c.Number).AsString();
+        break;
+      case TBiffSheetData::TKind::Boolean:
+        o << "B:" << c.Number;
+        break;
+      case TBiffSheetData::TKind::Error:
+        o << "E";
+        break;
     }
     o << '\n';
   }
@@ -29,7 +37,10 @@ std::string Cells(const std::string& Path) {
 
 Ref<TTable> ThreeFields() {
   Ref<TTable> t(new TTable("T"));
-  t->Fields().Field(ofkKeyField, "ID", oftSmallInt).Field(ofkDataField, "Name", oftString, 20).Field(ofkDataField, "Flag", oftBoolean);
+  t->Fields()
+      .Field(ofkKeyField, "ID", oftSmallInt)
+      .Field(ofkDataField, "Name", oftString, 20)
+      .Field(ofkDataField, "Flag", oftBoolean);
   t->Add({1, "钢筋", true});
   t->Add({2, Variant::Null(), false});
   return t;
@@ -75,12 +86,14 @@ TEST_F(TransferFixture, WriterStoresVariantsByTheirKind) {
       .Field(ofkDataField, "Text", oftMemo)
       .Field(ofkDataField, "Yes", 129)  // highest bit set: the variant path
       .Field(ofkDataField, "Rate", oftFloat);
-  t->Add({7, Variant::FromCurrency(12.3456), Variant::FromDateTime(45000.5), Variant(int64_t(1) << 40), "备注",
-          true, 0.125});
+  t->Add({7, Variant::FromCurrency(12.3456), Variant::FromDateTime(45000.5), Variant(int64_t(1) << 40),
+          "备注", true, 0.125});
   TVantorExcelOperator(Workbook()).WriteTable(t.get(), "Sheet1");
   std::string cells = Cells(Workbook());
-  EXPECT_NE(cells.find("1,0 N:7\n1,1 N:12.3456\n1,2 N:45000.5\n1,3 N:1099511627776\n1,4 T:备注\n1,5 B:1\n1,6 N:0.125\n"),
-            std::string::npos)
+  EXPECT_NE(
+      cells.find(
+          "1,0 N:7\n1,1 N:12.3456\n1,2 N:45000.5\n1,3 N:1099511627776\n1,4 T:备注\n1,5 B:1\n1,6 N:0.125\n"),
+      std::string::npos)
       << cells;
 }
 
@@ -98,7 +111,10 @@ TEST_F(TransferFixture, AVariantThatCannotBeStoredIsReportedAndTheFilledPartWrit
 
 TEST_F(TransferFixture, ATextACellCannotHoldStopsTheWriteBeforeTheFile) {
   Ref<TTable> t(new TTable("NormItem"));
-  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "Note", oftString).Field(ofkDataField, "Memo", oftMemo);
+  t->Fields()
+      .Field(ofkKeyField, "ID")
+      .Field(ofkDataField, "Note", oftString)
+      .Field(ofkDataField, "Memo", oftMemo);
   std::string fits, over;
   for (int i = 0; i < 32767; ++i) fits += "定";
   over = fits + "x";
@@ -120,11 +136,9 @@ TEST_F(TransferFixture, ATextThatIsNotUtf8StopsTheWriteBeforeTheFile) {
     const char* Name;
     std::string Text;
   } bad[] = {
-      {"GBK bytes", "\xB6\xA8\xB6\xEE"},        // 定额 in code page 936
-      {"a stray continuation byte", "ab\x80"},
-      {"a cut sequence", "定\xE9\xA2"},
-      {"an overlong form", "\xC0\xAF"},
-      {"a surrogate", "\xED\xA0\x80"},
+      {"GBK bytes", "\xB6\xA8\xB6\xEE"},  // 定额 in code page 936
+      {"a stray continuation byte", "ab\x80"}, {"a cut sequence", "定\xE9\xA2"},
+      {"an overlong form", "\xC0\xAF"},        {"a surrogate", "\xED\xA0\x80"},
       {"past U+10FFFF", "\xF4\x90\x80\x80"},
   };
   for (const auto& c : bad)

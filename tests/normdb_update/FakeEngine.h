@@ -128,7 +128,8 @@ class TRecord : public TInterfacedObject<IOrmixRecord> {
 
 class TView : public TInterfacedObject<IOrmixView> {
  public:
-  TView(IOrmixTable* Table, std::vector<Ref<IOrmixRecord>> Records) : FTable(Table), FRecords(std::move(Records)) {}
+  TView(IOrmixTable* Table, std::vector<Ref<IOrmixRecord>> Records)
+      : FTable(Table), FRecords(std::move(Records)) {}
   Ref<IOrmixTable> GetTable() override { return FTable; }
   int32_t GetRecordCount() override { return int32_t(FRecords.size()); }
   Ref<IOrmixRecord> GetRecord(int32_t Index) override { return FRecords.at(size_t(Index)); }

@@ -31,7 +31,8 @@ class TGuides : public TInterfacedObject<IBQGuideDBs> {
 };
 
 // A library's data: every table is a new empty table of the real engine.
-class TBQData : public TInterfacedObject<IBQDBData, IBQTradeData, IBQItemData, IBQSectionData, IBQDBInfoData> {
+class TBQData
+    : public TInterfacedObject<IBQDBData, IBQTradeData, IBQItemData, IBQSectionData, IBQDBInfoData> {
  public:
   Ref<TGuides> Guides{new TGuides};
   Ref<IBQTradeData> GetTradeData() override { return static_cast<IBQTradeData*>(this); }

@@ -53,7 +53,8 @@ class TFaultFs : public TFileSystem {
     Synced.insert(file);
     return TFileSystem::Sync(Fd);
   }
-  int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To, unsigned Flags) override {
+  int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To,
+             unsigned Flags) override {
     if (Strike("rename", PathAt(FromDirFd, From))) return Fail(EIO);
     return TFileSystem::Rename(FromDirFd, From, ToDirFd, To, Flags);
   }
@@ -81,8 +82,8 @@ class TFaultFs : public TFileSystem {
     const std::string now = FolderOf(Fd);
     auto it = FFiles.find(Fd);
     return it != FFiles.end() && !now.empty() && now.find(" (deleted)") == std::string::npos ? now
-           : it != FFiles.end()                                                          ? it->second
-                                                                                         : now;
+           : it != FFiles.end()                                                              ? it->second
+                                                                                             : now;
   }
   bool Strike(const char* Call, const std::string& File) {
     if (FFired || ++FCount != FFailAt) return false;

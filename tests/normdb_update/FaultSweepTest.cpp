@@ -8,8 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,7 +64,8 @@ class FaultSweep : public ::testing::Test {
     std::error_code ec;
     for (auto& e : fs::directory_iterator(Folder, ec)) {
       const std::string ext = e.path().extension().string();
-      if (e.is_regular_file() && (strcasecmp(ext.c_str(), ".mdb") == 0 || strcasecmp(ext.c_str(), ".ormix") == 0))
+      if (e.is_regular_file() &&
+          (strcasecmp(ext.c_str(), ".mdb") == 0 || strcasecmp(ext.c_str(), ".ormix") == 0))
         r.push_back(e.path());
     }
     return r;

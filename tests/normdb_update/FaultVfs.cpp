@@ -25,7 +25,9 @@ int Write(sqlite3_file* F, const void* B, int N, sqlite3_int64 O) {
   return Strike(F) ? SQLITE_FULL : R(F)->pMethods->xWrite(R(F), B, N, O);
 }
 int Truncate(sqlite3_file* F, sqlite3_int64 S) { return R(F)->pMethods->xTruncate(R(F), S); }
-int Sync(sqlite3_file* F, int Flags) { return Strike(F) ? SQLITE_IOERR_FSYNC : R(F)->pMethods->xSync(R(F), Flags); }
+int Sync(sqlite3_file* F, int Flags) {
+  return Strike(F) ? SQLITE_IOERR_FSYNC : R(F)->pMethods->xSync(R(F), Flags);
+}
 int FileSize(sqlite3_file* F, sqlite3_int64* S) { return R(F)->pMethods->xFileSize(R(F), S); }
 int Lock(sqlite3_file* F, int L) { return R(F)->pMethods->xLock(R(F), L); }
 int Unlock(sqlite3_file* F, int L) { return R(F)->pMethods->xUnlock(R(F), L); }
@@ -36,7 +38,9 @@ int DeviceCharacteristics(sqlite3_file* F) { return R(F)->pMethods->xDeviceChara
 int ShmMap(sqlite3_file* F, int Pg, int Sz, int Ext, void volatile** P) {
   return R(F)->pMethods->xShmMap(R(F), Pg, Sz, Ext, P);
 }
-int ShmLock(sqlite3_file* F, int Off, int N, int Flags) { return R(F)->pMethods->xShmLock(R(F), Off, N, Flags); }
+int ShmLock(sqlite3_file* F, int Off, int N, int Flags) {
+  return R(F)->pMethods->xShmLock(R(F), Off, N, Flags);
+}
 void ShmBarrier(sqlite3_file* F) { R(F)->pMethods->xShmBarrier(R(F)); }
 int ShmUnmap(sqlite3_file* F, int Del) { return R(F)->pMethods->xShmUnmap(R(F), Del); }
 int Fetch(sqlite3_file* F, sqlite3_int64 O, int N, void** P) {
@@ -50,10 +54,25 @@ int Unfetch(sqlite3_file* F, sqlite3_int64 O, void* P) {
   return R(F)->pMethods->iVersion < 3 ? SQLITE_OK : R(F)->pMethods->xUnfetch(R(F), O, P);
 }
 
-const sqlite3_io_methods kMethods = {3,         Close,       Read,       Write,       Truncate,    Sync,
-                                     FileSize,  Lock,        Unlock,     CheckReservedLock,        FileControl,
-                                     SectorSize, DeviceCharacteristics, ShmMap, ShmLock, ShmBarrier,
-                                     ShmUnmap,  Fetch,       Unfetch};
+const sqlite3_io_methods kMethods = {3,
+                                     Close,
+                                     Read,
+                                     Write,
+                                     Truncate,
+                                     Sync,
+                                     FileSize,
+                                     Lock,
+                                     Unlock,
+                                     CheckReservedLock,
+                                     FileControl,
+                                     SectorSize,
+                                     DeviceCharacteristics,
+                                     ShmMap,
+                                     ShmLock,
+                                     ShmBarrier,
+                                     ShmUnmap,
+                                     Fetch,
+                                     Unfetch};
 
 TFaultVfs* Self(sqlite3_vfs* V) { return static_cast<TFaultVfs*>(V->pAppData); }
 
@@ -127,22 +146,32 @@ int TFaultVfs::Open(sqlite3_vfs* V, sqlite3_filename Name, sqlite3_file* F, int 
   return rc;
 }
 
-int TFaultVfs::Delete(sqlite3_vfs* V, const char* Name, int Sync) { return Self(V)->FReal->xDelete(Self(V)->FReal, Name, Sync); }
+int TFaultVfs::Delete(sqlite3_vfs* V, const char* Name, int Sync) {
+  return Self(V)->FReal->xDelete(Self(V)->FReal, Name, Sync);
+}
 int TFaultVfs::Access(sqlite3_vfs* V, const char* Name, int Flags, int* Out) {
   return Self(V)->FReal->xAccess(Self(V)->FReal, Name, Flags, Out);
 }
 int TFaultVfs::FullPathname(sqlite3_vfs* V, const char* Name, int N, char* Out) {
   return Self(V)->FReal->xFullPathname(Self(V)->FReal, Name, N, Out);
 }
-void* TFaultVfs::DlOpen(sqlite3_vfs* V, const char* Name) { return Self(V)->FReal->xDlOpen(Self(V)->FReal, Name); }
-void TFaultVfs::DlError(sqlite3_vfs* V, int N, char* Out) { Self(V)->FReal->xDlError(Self(V)->FReal, N, Out); }
+void* TFaultVfs::DlOpen(sqlite3_vfs* V, const char* Name) {
+  return Self(V)->FReal->xDlOpen(Self(V)->FReal, Name);
+}
+void TFaultVfs::DlError(sqlite3_vfs* V, int N, char* Out) {
+  Self(V)->FReal->xDlError(Self(V)->FReal, N, Out);
+}
 void (*TFaultVfs::DlSym(sqlite3_vfs* V, void* H, const char* Sym))(void) {
   return Self(V)->FReal->xDlSym(Self(V)->FReal, H, Sym);
 }
 void TFaultVfs::DlClose(sqlite3_vfs* V, void* H) { Self(V)->FReal->xDlClose(Self(V)->FReal, H); }
-int TFaultVfs::Randomness(sqlite3_vfs* V, int N, char* Out) { return Self(V)->FReal->xRandomness(Self(V)->FReal, N, Out); }
+int TFaultVfs::Randomness(sqlite3_vfs* V, int N, char* Out) {
+  return Self(V)->FReal->xRandomness(Self(V)->FReal, N, Out);
+}
 int TFaultVfs::Sleep(sqlite3_vfs* V, int Us) { return Self(V)->FReal->xSleep(Self(V)->FReal, Us); }
-int TFaultVfs::CurrentTime(sqlite3_vfs* V, double* T) { return Self(V)->FReal->xCurrentTime(Self(V)->FReal, T); }
+int TFaultVfs::CurrentTime(sqlite3_vfs* V, double* T) {
+  return Self(V)->FReal->xCurrentTime(Self(V)->FReal, T);
+}
 int TFaultVfs::GetLastError(sqlite3_vfs* V, int N, char* Out) {
   return Self(V)->FReal->xGetLastError ? Self(V)->FReal->xGetLastError(Self(V)->FReal, N, Out) : 0;
 }

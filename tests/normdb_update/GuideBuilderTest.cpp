@@ -42,15 +42,21 @@ std::string Dump(IOrmixModel* M, const std::string& Table, const std::vector<std
 // description), norm item links (id, norm index, norm item, factor).
 Ref<IOrmixModel> IndexModel(const TRows& Scopes, const TRows& Indexes, const TRows& Links) {
   Ref<IOrmixModel> m = bqfix::NewModel();
-  AddTable(m.get(), "BQWorkScope",
-           {{ofkKeyField, "BQWorkScopeID"}, {ofkDataField, "BQItemID"}, {ofkDataField, "Description", oftString}},
-           Scopes);
+  AddTable(
+      m.get(), "BQWorkScope",
+      {{ofkKeyField, "BQWorkScopeID"}, {ofkDataField, "BQItemID"}, {ofkDataField, "Description", oftString}},
+      Scopes);
   AddTable(m.get(), "NormIndexDict",
-           {{ofkKeyField, "NormIndexID"}, {ofkDataField, "BQWorkScopeID"}, {ofkDataField, "Description", oftString}},
+           {{ofkKeyField, "NormIndexID"},
+            {ofkDataField, "BQWorkScopeID"},
+            {ofkDataField, "Description", oftString}},
            Indexes);
   AddTable(m.get(), "NormItemIndex",
-           {{ofkKeyField, "NormItemIndexID"}, {ofkDataField, "NormIndexID"}, {ofkDataField, "NormDBID"},
-            {ofkDataField, "NormItemID"}, {ofkDataField, "Factor", oftFloat}},
+           {{ofkKeyField, "NormItemIndexID"},
+            {ofkDataField, "NormIndexID"},
+            {ofkDataField, "NormDBID"},
+            {ofkDataField, "NormItemID"},
+            {ofkDataField, "Factor", oftFloat}},
            Links);
   return m;
 }
@@ -61,22 +67,31 @@ Ref<IOrmixModel> ParamModel(const std::string& Tables, const TRows& Params, cons
   Ref<IOrmixModel> m = bqfix::NewModel();
   if (Tables.find('P') != std::string::npos)
     AddTable(m.get(), "BQItemParam",
-             {{ofkKeyField, "BQItemParamID"}, {ofkDataField, "Code", oftString},
-              {ofkDataField, "Description", oftString}, {ofkDataField, "DataType"}, {ofkDataField, "GroupID"}},
+             {{ofkKeyField, "BQItemParamID"},
+              {ofkDataField, "Code", oftString},
+              {ofkDataField, "Description", oftString},
+              {ofkDataField, "DataType"},
+              {ofkDataField, "GroupID"}},
              Params);
   if (Tables.find('O') != std::string::npos)
-    AddTable(m.get(), "ParamOption",
-             {{ofkKeyField, "ParamOptionID"}, {ofkDataField, "BQItemParamID"}, {ofkDataField, "Value", oftString}},
-             Options);
+    AddTable(
+        m.get(), "ParamOption",
+        {{ofkKeyField, "ParamOptionID"}, {ofkDataField, "BQItemParamID"}, {ofkDataField, "Value", oftString}},
+        Options);
   if (Tables.find('L') != std::string::npos)
     AddTable(m.get(), "ParamIndexNormItem",
-             {{ofkKeyField, "ParamIndexNormItemID"}, {ofkDataField, "BQItemID"}, {ofkDataField, "NormDBID"},
-              {ofkDataField, "NormItemID"}, {ofkDataField, "ConvStr", oftString},
+             {{ofkKeyField, "ParamIndexNormItemID"},
+              {ofkDataField, "BQItemID"},
+              {ofkDataField, "NormDBID"},
+              {ofkDataField, "NormItemID"},
+              {ofkDataField, "ConvStr", oftString},
               {ofkDataField, "QtyExpr", oftString}},
              Links);
   if (Tables.find('D') != std::string::npos)
     AddTable(m.get(), "BQItemParamDetail",
-             {{ofkKeyField, "BQItemParamDetailID"}, {ofkDataField, "BQItemParamID"}, {ofkDataField, "Code", oftString},
+             {{ofkKeyField, "BQItemParamDetailID"},
+              {ofkDataField, "BQItemParamID"},
+              {ofkDataField, "Code", oftString},
               {ofkDataField, "Value", oftString}},
              Details);
   return m;
@@ -93,8 +108,9 @@ class GuideBuilder : public ::testing::Test {
   void SetUp() override {
     Model = (Dir / "指引库.ormix").string();
     std::filesystem::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/指引库.ormix", Model);
-    Guide->IndexDBInfo = bqfix::Table("IndexDBInfo", {{ofkKeyField, "IndexDBInfoID"}, {ofkDataField, "Name", oftString}},
-                                      {{1, "主库"}, {2, "补充库"}});
+    Guide->IndexDBInfo =
+        bqfix::Table("IndexDBInfo", {{ofkKeyField, "IndexDBInfoID"}, {ofkDataField, "Name", oftString}},
+                     {{1, "主库"}, {2, "补充库"}});
   }
   Ref<IOrmixModel> Saved() {
     Ref<IOrmixModel> m;
@@ -125,14 +141,17 @@ TEST_F(GuideBuilder, EachBillItemBringsItsIndexesAndParameters) {
   Prefill("BQItemParamDetail", {"BQItemParamDetailID", "Code", "Value"}, {{50, "模板", "保留"}});
   // Item 1: two work scopes, two norm indexes (one without a scope), links to them and to
   // an index the map does not know; a parameter with a null data type.
-  Guide->IndexModels[1] = IndexModel({{10, 1, "挖土"}, {11, 1, "运土"}}, {{100, 10, "人工挖土"}, {101, N, "机械挖土"}},
-                                     {{1, 100, 7, 1001, 1.5}, {2, 101, 7, 1002, 2.0}, {3, 999, 7, 1003, 0.5}});
-  Guide->ParamModels[1] = ParamModel("POLD", {{200, "P1", "土壤类别", N, 12}, {201, "P2", "深度", 3, 13}},
-                                     {{1, 200, "一类土"}, {2, 200, "二类土"}}, {{300, 77, 7, 1001, "R*1.1", "Q"}},
-                                     {{50, 200, "D1", "不应覆盖"}, {51, 200, "D2", "明细"}});
+  Guide->IndexModels[1] =
+      IndexModel({{10, 1, "挖土"}, {11, 1, "运土"}}, {{100, 10, "人工挖土"}, {101, N, "机械挖土"}},
+                 {{1, 100, 7, 1001, 1.5}, {2, 101, 7, 1002, 2.0}, {3, 999, 7, 1003, 0.5}});
+  Guide->ParamModels[1] =
+      ParamModel("POLD", {{200, "P1", "土壤类别", N, 12}, {201, "P2", "深度", 3, 13}},
+                 {{1, 200, "一类土"}, {2, 200, "二类土"}}, {{300, 77, 7, 1001, "R*1.1", "Q"}},
+                 {{50, 200, "D1", "不应覆盖"}, {51, 200, "D2", "明细"}});
   // Item 2 shares work scope 10 with another description; its norm index has host
   // identifier 100 too (mapped afresh per item); its parameter model lacks ParamOption.
-  Guide->IndexModels[2] = IndexModel({{10, 2, "挖土方（另述）"}}, {{100, 10, "另一索引"}}, {{1, 100, 8, 2001, 1.0}});
+  Guide->IndexModels[2] =
+      IndexModel({{10, 2, "挖土方（另述）"}}, {{100, 10, "另一索引"}}, {{1, 100, 8, 2001, 1.0}});
   Guide->ParamModels[2] = ParamModel("PLD", {{210, "P3", "运距", 2, 10}}, {}, {{310, 2, 8, 2001, "", ""}},
                                      {{60, 210, "D3", "不复制"}});
   // Item -5 is skipped altogether; item 4 has no parameter model.
@@ -155,7 +174,8 @@ TEST_F(GuideBuilder, EachBillItemBringsItsIndexesAndParameters) {
   EXPECT_EQ(Dump(m.get(), "ParamIndexNormItem",
                  {"ParamIndexNormItemID", "BQItemID", "NormDBID", "NormItemID", "ConvStr", "QtyExpr"}),
             "300|1|7|1001|R*1.1|Q");
-  EXPECT_EQ(Dump(m.get(), "BQItemParamDetail", {"BQItemParamDetailID", "Code", "Value"}), "50|模板|保留;51|D2|明细");
+  EXPECT_EQ(Dump(m.get(), "BQItemParamDetail", {"BQItemParamDetailID", "Code", "Value"}),
+            "50|模板|保留;51|D2|明细");
 }
 
 TEST_F(GuideBuilder, AnOpenDataTypeInTheGuideStopsLaterParametersOnly) {
@@ -173,9 +193,9 @@ TEST_F(GuideBuilder, AnOpenDataTypeInTheGuideStopsLaterParametersOnly) {
   EXPECT_EQ(Dump(m.get(), "BQItemParamDetail", {"BQItemParamDetailID"}), "60");
 
   // The filter looks at the target only: a null data type there blocks as 0 does.
-  Ref<IOrmixTable> target = bqfix::Table("BQItemParam", {{ofkKeyField, "ID"}, {ofkDataField, "DataType"},
-                                                         {ofkDataField, "Code", oftString}},
-                                         {{1, N, "X"}});
+  Ref<IOrmixTable> target = bqfix::Table(
+      "BQItemParam", {{ofkKeyField, "ID"}, {ofkDataField, "DataType"}, {ofkDataField, "Code", oftString}},
+      {{1, N, "X"}});
   Ref<IOrmixTable> source;
   GetModelTable(ParamModel("P", {{1, "Y", "y", 2, 1}}).get(), "BQItemParam", source);
   Op.CopyBQItemParams(source.get(), target.get());
@@ -235,7 +255,8 @@ TEST_F(GuideBuilder, CopyRoutinesWithoutSourceDoNothing) {
   Op.CopyBQItemParams(nullptr, nullptr);
   Op.CopyParamOptions(nullptr, nullptr);
   Op.CopyParamIndexNormItems(nullptr, nullptr, 1);
-  for (const char* name : {"WorkScope", "NormIndexDict", "NormItemIndex"}) EXPECT_EQ(Dump(m.get(), name, {"ID"}), "");
+  for (const char* name : {"WorkScope", "NormIndexDict", "NormItemIndex"})
+    EXPECT_EQ(Dump(m.get(), name, {"ID"}), "");
 
   Ref<IOrmixTable> copy = Op.CreateGuideNormIndexDict(nullptr, 3);
   EXPECT_EQ(copy->GetName(), "NormIndexDict");
@@ -244,7 +265,8 @@ TEST_F(GuideBuilder, CopyRoutinesWithoutSourceDoNothing) {
   ASSERT_EQ(f->GetCount(), 4);
   EXPECT_FALSE(f->GetItem(0)->IsDataField());
   std::string names;
-  for (int32_t i = 0; i < 4; ++i) names += f->GetItem(i)->GetName() + ":" + std::to_string(f->GetItem(i)->GetDataType() & 127) + " ";
+  for (int32_t i = 0; i < 4; ++i)
+    names += f->GetItem(i)->GetName() + ":" + std::to_string(f->GetItem(i)->GetDataType() & 127) + " ";
   EXPECT_EQ(names.substr(names.find(' ') + 1), "BQItemID:2 BQWorkScopeID:2 Description:0 ");
 }
 

@@ -63,8 +63,8 @@ TEST_F(MainForm, WindowAsDesigned) {
   EXPECT_EQ(form.cbRegionList->currentIndex(), 0);
   EXPECT_TRUE(form.mmoLog->isReadOnly());
   EXPECT_TRUE(form.mmoLog->toPlainText().isEmpty());  // "mmoLog" cleared at creation
-  for (const char* name : {"btnBuildOK", "cbRegionList", "lblRegionName", "gtvDeTree", "mmoLog",
-                           "btnUpdateSelectNormDB"})
+  for (const char* name :
+       {"btnBuildOK", "cbRegionList", "lblRegionName", "gtvDeTree", "mmoLog", "btnUpdateSelectNormDB"})
     EXPECT_NE(form.findChild<QWidget*>(name), nullptr) << name;
   auto* tree = form.findChild<TMirelTreeView*>("gtvDeTree");
   ASSERT_NE(tree, nullptr);
@@ -94,7 +94,8 @@ TEST_F(MainForm, WindowAsDesigned) {
                               form.btnUpdateSelectNormDB};
   for (size_t i = 0; i + 1 < order.size(); ++i) {
     QWidget* next = order[i]->nextInFocusChain();
-    while (next && next->focusPolicy() == Qt::NoFocus && next != order[i + 1]) next = next->nextInFocusChain();
+    while (next && next->focusPolicy() == Qt::NoFocus && next != order[i + 1])
+      next = next->nextInFocusChain();
     EXPECT_EQ(next, order[i + 1]) << i;
   }
 }
@@ -157,7 +158,8 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
   }
   EXPECT_EQ(TInterfacedBase::LiveCount(), live);
 
-  const std::string n = "北京/定额库/北京市建设工程预算定额2012/", s = "北京/专业库/北京市建设工程预算定额2012/";
+  const std::string n = "北京/定额库/北京市建设工程预算定额2012/",
+                    s = "北京/专业库/北京市建设工程预算定额2012/";
   const std::vector<std::string> tree{
       "Korvath/",
       "Korvath/专业库/",
@@ -239,7 +241,8 @@ TEST_F(MainForm, BuildAllWalksEveryRegionInOrder) {
   std::vector<std::string> sorted = tree;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(Tree(Release()), sorted);
-  EXPECT_EQ(ReadFileText(Tmp / ("release/" + n + "房屋建筑/定额基础数据.mdb")).rfind("SQLite format 3", 0), 0u);
+  EXPECT_EQ(ReadFileText(Tmp / ("release/" + n + "房屋建筑/定额基础数据.mdb")).rfind("SQLite format 3", 0),
+            0u);
 }
 
 TEST_F(MainForm, SelectedRegionRereadsTheSelectionBeforeEachWalk) {
@@ -296,7 +299,9 @@ TEST_F(MainForm, FailureInsideACommand) {
   EXPECT_TRUE(disabledMeanwhile);
   EXPECT_TRUE(progressMeanwhile);
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_EQ(boxes.Shown()[0].Text.rfind("拷贝临时模板失败！~ [" + gone + "]不能拷贝到[" + Release() + "/北京/清单库/", 0), 0u)
+  EXPECT_EQ(boxes.Shown()[0].Text.rfind(
+                "拷贝临时模板失败！~ [" + gone + "]不能拷贝到[" + Release() + "/北京/清单库/", 0),
+            0u)
       << boxes.Shown()[0].Text;
   EXPECT_EQ(boxes.Shown()[0].Flags, MB_OK | MB_ICONSTOP);
   EXPECT_FALSE(ProgressWindowShown());
@@ -314,7 +319,8 @@ TEST_F(MainForm, FailureInsideACommand) {
 
   // The window stays usable: with the template back the command completes.
   Service->OnGetNormDBs = nullptr;
-  fs::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + BQBaseDBFileName, Tmp / "Template" / BQBaseDBFileName);
+  fs::copy_file(std::string(NORMDB_TEMPLATE_DIR) + "/" + BQBaseDBFileName,
+                Tmp / "Template" / BQBaseDBFileName);
   form.btnBuildOK->click();
   EXPECT_EQ(LogLines(form.mmoLog).back(), "OK!~ 恭喜生成成功~~");
   EXPECT_EQ(boxes.Shown().size(), 1u);
@@ -370,7 +376,8 @@ TEST_F(MainForm, UnsafeOrMissingConfigurationStopsBeforeDeleting) {
       {"[directory]\npath=//..\n", Format(SUnsafeReleaseDir, "//..", "/", SRootFolderName, "/")},
       {"[directory]\npath=~\n", Format(STildeReleaseDir, "~")},
       // The host's own folder, which holds DirConfig.ini and the templates.
-      {"[directory]\npath=" + Tmp.Dir() + "\n", Format(SUnsafeReleaseDir, Tmp.Dir(), host, SHostFolderName, host)},
+      {"[directory]\npath=" + Tmp.Dir() + "\n",
+       Format(SUnsafeReleaseDir, Tmp.Dir(), host, SHostFolderName, host)},
       {"[directory]\npath=\n", Format(SBadReleaseDir, "")},
       {"[directory]\npath=   \n", Format(SBadReleaseDir, "")},  // outer blanks are trimmed
       {std::nullopt, Format(SNoConfigFile, Tmp.Dir() + "DirConfig.ini", Tmp.Dir())},

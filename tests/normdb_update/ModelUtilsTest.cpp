@@ -27,8 +27,15 @@ TEST(ModelUtils, CreateTableTextsByteForByte) {
        "CREATE TABLE T([M] Memo,K integer primary key)",
        "CREATE TABLE T([M] Memo,K integer IDENTITY(1,1) primary key )"},
       {{}, "CREATE TABLE T()", "CREATE TABLE T()"},
-      {{{2, "a", 130, 0}, {2, "b", 0, 0}, {2, "c", 6, 7}, {2, "d", 11, 255}, {2, "e", 8, 0}, {2, "f", 2, 0},
-        {2, "g", 4, 0}, {2, "h", 5, 0}, {2, "i", 127, 3}},
+      {{{2, "a", 130, 0},
+        {2, "b", 0, 0},
+        {2, "c", 6, 7},
+        {2, "d", 11, 255},
+        {2, "e", 8, 0},
+        {2, "f", 2, 0},
+        {2, "g", 4, 0},
+        {2, "h", 5, 0},
+        {2, "i", 127, 3}},
        "CREATE TABLE T([a] integer,[b] varchar(0),[c] varchar(7),[d] varchar(255),[e] Double,[f] integer,"
        "[g] integer,[h] integer,[i] varchar(3))",
        "CREATE TABLE T([a] integer,[b] varchar(0),[c] varchar(7),[d] varchar(255),[e] Double,[f] integer,"
@@ -84,17 +91,20 @@ TEST(ModelUtils, EveryNameMakesOneColumnOrAClearError) {
         sqlite3* h = nullptr;
         ASSERT_EQ(sqlite3_open(db.c_str(), &h), SQLITE_OK);
         sqlite3_stmt* s = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(h, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &s, nullptr),
-                  SQLITE_OK);
+        ASSERT_EQ(
+            sqlite3_prepare_v2(h, "SELECT name FROM pragma_table_info(?1) ORDER BY cid", -1, &s, nullptr),
+            SQLITE_OK);
         sqlite3_bind_text(s, 1, table.c_str(), -1, SQLITE_TRANSIENT);
         std::vector<std::string> columns;
-        while (sqlite3_step(s) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+        while (sqlite3_step(s) == SQLITE_ROW)
+          columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
         sqlite3_finalize(s);
         sqlite3_close(h);
         EXPECT_EQ(columns, (std::vector<std::string>{place == 1 ? name : "ID", place == 0 ? name : "Code"}));
         // Nothing else: the sentinel and the tables made so far, and no more.
-        EXPECT_EQ(SqlRows(db, "select count(*) from sqlite_master where type='table' and name not like 'sqlite%'"),
-                  std::to_string(n + 1));
+        EXPECT_EQ(
+            SqlRows(db, "select count(*) from sqlite_master where type='table' and name not like 'sqlite%'"),
+            std::to_string(n + 1));
         EXPECT_EQ(SqlRows(db, "select count(*) from sqlite_master where name='CustomTypeDefine'"), "1");
       }
     }
@@ -103,7 +113,8 @@ TEST(ModelUtils, EveryNameMakesOneColumnOrAClearError) {
   Ref<TTable> t(new TTable("T"));
   t->Fields().Field(0, "ID", 3, 0).Field(2, "a\"b;c--", 0, 5).Field(2, "单价", 7, 0);
   std::string sql;
-  EXPECT_EQ(BuildCreateTableSQL("T", t.get(), sql), "CREATE TABLE T(ID integer primary key,[a\"b;c--] varchar(5),[单价] Double)");
+  EXPECT_EQ(BuildCreateTableSQL("T", t.get(), sql),
+            "CREATE TABLE T(ID integer primary key,[a\"b;c--] varchar(5),[单价] Double)");
 }
 
 TEST(ModelUtils, ModelFilesGoThroughTheDefaultEngine) {

@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "SqlRows.h"
 #include "HostData.h"
 #include "MirelFileUtils.h"
 #include "OrmixEngineUtils.h"
+#include "SqlRows.h"
 #include "SysUtils.h"
 #include "TestTempDir.h"
 #include "VantorModelUtils.h"
@@ -119,7 +119,8 @@ CREATE TABLE MixResLMMDetail(MixResLMMDetailID INTEGER PRIMARY KEY, MasterResID 
 std::map<int, std::string> ItemModels() {
   const std::string t = kItemTables;
   const std::string res =
-      "INSERT INTO Resource VALUES(1, 'R001', 1, 100), (2, 'C001', 2, 5.5), (3, 'J001', 3, 200), (4, 'Z001', 4, 30), "
+      "INSERT INTO Resource VALUES(1, 'R001', 1, 100), (2, 'C001', 2, 5.5), (3, 'J001', 3, 200), (4, 'Z001', "
+      "4, 30), "
       "(5, 'S001', 5, 1000), (7, 'CLFBC', 2, 1);\n";
   std::map<int, std::string> m;
   m[1] = t + res +
@@ -130,7 +131,8 @@ std::map<int, std::string> ItemModels() {
          "INSERT INTO NormItem VALUES(2, 2, 'A1-2', '机械挖土', 'm3', '1000m3', 2);\n"
          "INSERT INTO LMMDetail VALUES(6, 2, 1, 1, 1.5, 1);\n";
   m[3] = t + res +
-         "CREATE TABLE CompositeNormItemDetail(CompositeNormItemDetailID INTEGER PRIMARY KEY, NormItemID INTEGER, "
+         "CREATE TABLE CompositeNormItemDetail(CompositeNormItemDetailID INTEGER PRIMARY KEY, NormItemID "
+         "INTEGER, "
          "MasterNormItemID INTEGER, Usage REAL);\n"
          "INSERT INTO CompositeNormItemDetail VALUES(1, 4, 3, 0.5);\n"
          "INSERT INTO NormItem VALUES(3, 2, 'A1-3', '综合挖土', 'm3', '100m3', 3), "
@@ -139,7 +141,8 @@ std::map<int, std::string> ItemModels() {
   m[4] = t + res +
          "INSERT INTO NormItem VALUES(4, 2, 'A1-4', '回填', 'm3', '100m3', 4);\n"
          "INSERT INTO LMMDetail VALUES(10, 4, 1, 1, 2, 1);\n";
-  m[6] = "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), ResType SMALLINT, Price REAL);\n";
+  m[6] =
+      "CREATE TABLE Resource(ResID INTEGER PRIMARY KEY, Code VARCHAR(20), ResType SMALLINT, Price REAL);\n";
   for (auto& [id, sql] : m) sql = "-- host: model Item.ItemModel." + std::to_string(id) + "\n" + sql;
   return m;
 }
@@ -198,8 +201,10 @@ class NormBase : public ::testing::Test {
   // The rows of a query as "a|b;c|d" (NULL for null).
   std::string Rows(const std::string& Query) { return SqlRows(DbPath, Query); }
   std::string Tables(const std::string& Like) {
-    return Rows("select group_concat(name, ',') from (select name from sqlite_master where type='table' and name "
-                "like '" + Like + "' order by name)");
+    return Rows(
+        "select group_concat(name, ',') from (select name from sqlite_master where type='table' and name "
+        "like '" +
+        Like + "' order by name)");
   }
 
   TTempDir Tmp;
@@ -231,13 +236,14 @@ TEST_F(NormBase, BuildsEveryTableOfASpecialty) {
 
   // Rates: one row per norm item that an item model gives; a shared item's row from the
   // first model that holds it; the NormItem export ignored.
-  EXPECT_EQ(Rows("select NormItemID, SectionID, Code, Description, Unit, BasicUnit, NormRate, NormLaborRate, "
-                 "NormMaterialRate, NormMachineRate, NormPrimaryMaterialRate, NormEquipmentRate, NormOverheadRate "
-                 "from NormItem order by NormItemID"),
-            "1|2|A1-1|人工挖土|m3|100m3|1.5|200.0|16.5|100.0|30.0|10.0|0.0;"
-            "2|2|A1-2|机械挖土|m3|1000m3|2.0|150.0|0.0|0.0|0.0|0.0|0.0;"
-            "3|2|A1-3|综合挖土|m3|100m3|3.0|0.0|2.0|0.0|0.0|0.0|0.0;"
-            "4|2|A1-4|回填|m3|100m3|4.0|100.0|0.0|0.0|0.0|0.0|0.0");
+  EXPECT_EQ(
+      Rows("select NormItemID, SectionID, Code, Description, Unit, BasicUnit, NormRate, NormLaborRate, "
+           "NormMaterialRate, NormMachineRate, NormPrimaryMaterialRate, NormEquipmentRate, NormOverheadRate "
+           "from NormItem order by NormItemID"),
+      "1|2|A1-1|人工挖土|m3|100m3|1.5|200.0|16.5|100.0|30.0|10.0|0.0;"
+      "2|2|A1-2|机械挖土|m3|1000m3|2.0|150.0|0.0|0.0|0.0|0.0|0.0;"
+      "3|2|A1-3|综合挖土|m3|100m3|3.0|0.0|2.0|0.0|0.0|0.0|0.0;"
+      "4|2|A1-4|回填|m3|100m3|4.0|100.0|0.0|0.0|0.0|0.0|0.0");
   EXPECT_EQ(Rows("select typeof(NormLaborRate) from NormItem where NormItemID = 1"), "real");
   EXPECT_EQ(Rows("select NormItemID, NormLaborRate, NormMaterialRate, NormMachineRate, NormOverheadRate "
                  "from NormItemRate order by NormItemID"),
@@ -245,7 +251,8 @@ TEST_F(NormBase, BuildsEveryTableOfASpecialty) {
 
   // No price file: NormPrice stays empty, the extracts come from the specialty's details.
   EXPECT_EQ(Rows("select count(*) from NormPrice"), "0");
-  EXPECT_EQ(Rows("select NormItemID, ResID, Usage from LMMDetailDelta order by LMMDetailID"), "2|6|1.0;4|6|3.0;3|7|2.0");
+  EXPECT_EQ(Rows("select NormItemID, ResID, Usage from LMMDetailDelta order by LMMDetailID"),
+            "2|6|1.0;4|6|3.0;3|7|2.0");
   EXPECT_EQ(Rows("select MasterResID, ResID, Usage from MixResLMMDetailDelta order by MixResLMMDetailID"),
             "4|6|0.3;4|7|0.2");
   EXPECT_EQ(Tables("%Detail%"), "CompositeNormItemDetail,LMMDetail,LMMDetailDelta,MixResLMMDetailDelta");
@@ -278,10 +285,12 @@ TEST_F(NormBase, OnePriceFileFillsNormPriceAndOnlyTheUnsuffixedExtracts) {
 }
 
 TEST_F(NormBase, SeveralPriceFilesGetTablesOfTheirOwn) {
-  std::map<std::string, std::string> f = Files("INSERT INTO PriceFile VALUES(9, '市场价', 1), (5, '信息价', 2);");
+  std::map<std::string, std::string> f =
+      Files("INSERT INTO PriceFile VALUES(9, '市场价', 1), (5, '信息价', 2);");
   // Price file 5: rows of RGFBC (6), CLFBC (7), GLFY (8) and of the two JXFBC resources.
-  f["p5.sql"] = PriceModel(5, "(1, 1, 6, 1, 1.5, 1), (2, 1, 1, 1, 2, 1), (3, 2, 7, 2, 3, 1), (4, 2, 9, 3, 1, 1)",
-                           "(1, 4, 7, 0.25), (2, 4, 8, 1), (3, 5, 6, 2)");
+  f["p5.sql"] =
+      PriceModel(5, "(1, 1, 6, 1, 1.5, 1), (2, 1, 1, 1, 2, 1), (3, 2, 7, 2, 3, 1), (4, 2, 9, 3, 1, 1)",
+                 "(1, 4, 7, 0.25), (2, 4, 8, 1), (3, 5, 6, 2)");
   // Price file 9: no LMMDetail row of a fee code.
   f["p9.sql"] = PriceModel(9, "(1, 1, 1, 1, 4, 1)", "(1, 4, 7, 0.5)");
   Ref<INormDBTrade> trade = Load("建筑", f);
@@ -306,7 +315,8 @@ TEST_F(NormBase, SeveralPriceFilesGetTablesOfTheirOwn) {
 }
 
 TEST_F(NormBase, GuangdongAddsTheManagementFeeAfterTheOtherCodes) {
-  std::map<std::string, std::string> f = Files("INSERT INTO PriceFile VALUES(9, '市场价', 1), (5, '信息价', 2);");
+  std::map<std::string, std::string> f =
+      Files("INSERT INTO PriceFile VALUES(9, '市场价', 1), (5, '信息价', 2);");
   f["p5.sql"] = PriceModel(5, "(1, 1, 8, 1, 1.5, 1), (2, 1, 6, 1, 2, 1), (3, 2, 7, 2, 3, 1)",
                            "(1, 4, 8, 1), (2, 5, 6, 2)");
   f["p9.sql"] = PriceModel(9, "(1, 1, 1, 1, 4, 1)", "(1, 4, 7, 0.5)");

@@ -297,16 +297,19 @@ TEST_F(NormTrade, CustomTypesFromOneHostTableArriveOnceWithTheirKind) {
       // The kind comes from the view asked for, not from a column of the host's table.
       {"kind in a column of another name",
        "-- host: view TypeDefineView.1 D Kind = 1\n-- host: view TypeDefineView.2 D Kind = 2\n"
-       "CREATE TABLE D (TypeID INTEGER PRIMARY KEY, Kind INTEGER, TypeCode VARCHAR(20), TypeName VARCHAR(50));\n"
+       "CREATE TABLE D (TypeID INTEGER PRIMARY KEY, Kind INTEGER, TypeCode VARCHAR(20), TypeName "
+       "VARCHAR(50));\n"
        "INSERT INTO D VALUES (1, 2, 'ZJ', '造价分析'), (2, 1, 'CL', '材料');\n",
        nullptr, "CustomTypeDefine: 1|2|CL|材料;2|1|ZJ|造价分析\nCumstomTypeValue: \n"},
       {"no definitions of kind 1",
        "-- host: view TypeDefineView.1 D Type = 1\n-- host: view TypeDefineView.2 D Type = 2\n"
-       "CREATE TABLE D (TypeID INTEGER PRIMARY KEY, Type INTEGER, TypeCode VARCHAR(20), TypeName VARCHAR(50));\n"
+       "CREATE TABLE D (TypeID INTEGER PRIMARY KEY, Type INTEGER, TypeCode VARCHAR(20), TypeName "
+       "VARCHAR(50));\n"
        "INSERT INTO D VALUES (4, 2, 'GC', '工程特征'), (5, 2, 'ZJ', '造价分析');\n",
        nullptr, "CustomTypeDefine: 2|4|GC|工程特征;2|5|ZJ|造价分析\nCumstomTypeValue: \n"},
       // The template's definitions stay alone; the values still go in, once.
-      {"template that holds definitions", kTypesShared, "INSERT INTO CustomTypeDefine VALUES (9, 9, 'X', '模板')",
+      {"template that holds definitions", kTypesShared,
+       "INSERT INTO CustomTypeDefine VALUES (9, 9, 'X', '模板')",
        "CustomTypeDefine: 9|9|X|模板\n"
        "CumstomTypeValue: 1|1|1|钢材|1;2|2|1|建安费|1;3|1|2|挖掘机|1\n"},
   };

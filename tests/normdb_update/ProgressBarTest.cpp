@@ -66,7 +66,7 @@ TEST(ProgressBar, InsideAParentFillsIt) {
   EXPECT_FALSE(form->isWindow());
   EXPECT_EQ(form->geometry(), QRect(0, 0, 300, 120));
   EXPECT_EQ(form->pbProcess->geometry(), QRect(0, 0, 300, 29));  // margins off
-  EXPECT_TRUE(parent.isEnabled());  // only windows are disabled, not their parts
+  EXPECT_TRUE(parent.isEnabled());                               // only windows are disabled, not their parts
   bar.Hide();
 }
 

@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
   TTempDir host;  // the host's folder: DirConfig.ini, the template folder, the release root
   host.Write("DirConfig.ini", "[directory]\npath=" + (host / "release").string() + "\n");
   host.Write("Template/keep.txt");
-  for (const char* t : {"清单基础数据.mdb", "清单专业库.MDB", "定额基础数据.mdb", "StandardConv.ormix", "定额专业数据.mdb"})
+  for (const char* t :
+       {"清单基础数据.mdb", "清单专业库.MDB", "定额基础数据.mdb", "StandardConv.ormix", "定额专业数据.mdb"})
     host.Write(std::string("Template/") + t, "template");  // the command checks them first
   SetExePathForTesting(host.Dir());
   TScriptedMessageBoxes boxes;

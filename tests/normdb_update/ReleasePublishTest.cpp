@@ -97,10 +97,11 @@ class ReleasePublish : public ToolFixture {
 // naming the root and the first foreign entry; the folders stand in for system folders
 // and the host's data in scratch copies.
 TEST_F(ReleasePublish, ARootThatIsNoReleaseTreeIsRefusedAndEveryCanarySurvives) {
-  for (const char* f : {"sys/tmp/.X11-unix/X0", "sys/tmp/session.txt", "sys/usr/bin/ls", "sys/usr/lib/libc.so",
-                        "sys/home/user/.bashrc", "sys/home/user/文档/报告.doc", "data/manifest.txt",
-                        "data/norm/北京/定额.ormix", "data/北京/loose.txt", "old/北京/notes.txt",
-                        "old2/北京/定额库/lib/x.mdb", "old2/北京/草稿/y.txt", "old3/readme.txt", "old3/北京/清单库/a"})
+  for (const char* f :
+       {"sys/tmp/.X11-unix/X0", "sys/tmp/session.txt", "sys/usr/bin/ls", "sys/usr/lib/libc.so",
+        "sys/home/user/.bashrc", "sys/home/user/文档/报告.doc", "data/manifest.txt",
+        "data/norm/北京/定额.ormix", "data/北京/loose.txt", "old/北京/notes.txt",
+        "old2/北京/定额库/lib/x.mdb", "old2/北京/草稿/y.txt", "old3/readme.txt", "old3/北京/清单库/a"})
     Tmp.Write(f, std::string("canary ") + f);
   fs::create_directories(T / "old4");
   fs::create_directory_symlink(T / "sys/usr", T / "old4/北京");  // a link named as a region
@@ -111,12 +112,12 @@ TEST_F(ReleasePublish, ARootThatIsNoReleaseTreeIsRefusedAndEveryCanarySurvives) 
       {"sys/usr", ""},
       {"sys/home", "sys/home/user"},
       {"sys", ""},
-      {"data", ""},               // the host's data folder
-      {"", ""},                   // its parent (and the scratch folder, holding the host)
+      {"data", ""},                                // the host's data folder
+      {"", ""},                                    // its parent (and the scratch folder, holding the host)
       {"data/norm", "data/norm/北京/定额.ormix"},  // a folder inside it
       {"data/北京", "data/北京/loose.txt"},
-      {"old", "old/北京/notes.txt"},        // a foreign file at the second level
-      {"old2", "old2/北京/草稿"},           // a foreign folder at the second level
+      {"old", "old/北京/notes.txt"},  // a foreign file at the second level
+      {"old2", "old2/北京/草稿"},     // a foreign folder at the second level
       {"old4", "old4/北京"},
   };
   // The release root's own check runs first for the scratch folder (it holds the host's).
@@ -205,7 +206,8 @@ TEST_F(ReleasePublish, ALinkedRootKeepsItsLinkWithOrWithoutTrailingSlash) {
 // Where the file system lacks the exchange, two renames publish the tree.
 TEST_F(ReleasePublish, WithoutTheExchangeTwoRenamesPublish) {
   struct TNoExchange : TFaultFs {
-    int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To, unsigned Flags) override {
+    int Rename(int FromDirFd, const std::string& From, int ToDirFd, const std::string& To,
+               unsigned Flags) override {
       if (Flags & RENAME_EXCHANGE) {
         errno = EINVAL;
         return -1;
@@ -347,7 +349,8 @@ TEST_F(ReleaseKept, AMissingTemplateIsFoundBeforeAnythingIsTouched) {
 }
 
 TEST_F(ReleaseKept, AFullDisk) {
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGXFSZ, &ignore, &old);
   rlimit saved{};

@@ -212,10 +212,14 @@ TEST_F(ReleaseRootAsUser, FoldersWithoutWritePermissionAreCleared) {
   const std::string report = RunAsNobody([&] {
     // Mode of each folder of the old tree, innermost first; each holds a file.
     const std::pair<const char*, mode_t> folders[] = {
-        {"release/北京/定额库/ro/inner", 0500},   {"release/北京/定额库/ro", 0555},
-        {"release/北京/定额库/none", 0000},       {"release/北京/定额库/searchonly", 0111},
-        {"release/北京/定额库/readonly", 0444},   {"release/北京/定额库", 0555},
-        {"release/北京", 0555},                   {"release", 0555},
+        {"release/北京/定额库/ro/inner", 0500},
+        {"release/北京/定额库/ro", 0555},
+        {"release/北京/定额库/none", 0000},
+        {"release/北京/定额库/searchonly", 0111},
+        {"release/北京/定额库/readonly", 0444},
+        {"release/北京/定额库", 0555},
+        {"release/北京", 0555},
+        {"release", 0555},
     };
     for (const auto& [dir, mode] : folders) Tmp.Write(std::string(dir) + "/Thumbs.db");
     for (const auto& [dir, mode] : folders) chmod((T / dir).c_str(), mode);
@@ -255,7 +259,8 @@ TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
         if (l.find("不能删除") != std::string::npos || l.find("不能整体替换") != std::string::npos ||
             l == SBuildDone)
           r += "log: " + l + "\n";
-      for (const char* p : {"release/北京/清单库/mine.txt", "release/北京", "release/北京/清单库/foreign/held.txt"})
+      for (const char* p :
+           {"release/北京/清单库/mine.txt", "release/北京", "release/北京/清单库/foreign/held.txt"})
         r += std::string(p) + (fs::exists(T / p) ? " there\n" : " gone\n");
       return r;
     });
@@ -269,13 +274,14 @@ TEST_F(ReleaseRootAsUser, AnEntryThatCannotBeDeletedIsNamed) {
                 std::string::npos)
           << report;
     } else {
-      EXPECT_EQ(report,
-                "box: " + Format(SReleaseDirNotCleared, P("release"), P("release/北京/清单库/foreign/held.txt")) +
-                    "\nlog: " + Format(SBuildInPlace, P("release"), std::strerror(EACCES)) +
-                    "\n"
-                    "release/北京/清单库/mine.txt gone\n"  // every entry that can go, goes
-                    "release/北京 there\n"
-                    "release/北京/清单库/foreign/held.txt there\n");
+      EXPECT_EQ(
+          report,
+          "box: " + Format(SReleaseDirNotCleared, P("release"), P("release/北京/清单库/foreign/held.txt")) +
+              "\nlog: " + Format(SBuildInPlace, P("release"), std::strerror(EACCES)) +
+              "\n"
+              "release/北京/清单库/mine.txt gone\n"  // every entry that can go, goes
+              "release/北京 there\n"
+              "release/北京/清单库/foreign/held.txt there\n");
     }
     for (auto& e : fs::directory_iterator(T))  // a leftover old tree, if any
       if (e.path().filename().string().rfind(".release.normdb-new-", 0) == 0) fs::remove_all(e.path());

@@ -29,10 +29,9 @@ TEST_F(ReleaseTree, ReleaseRootFromTheConfiguration) {
     const char* Config;
     std::string Root;
   } cases[] = {
-      {"[directory]\nother=1\n", home + "/DeRelease"},   // no key
+      {"[directory]\nother=1\n", home + "/DeRelease"},      // no key
       {"[elsewhere]\npath=/srv/x\n", home + "/DeRelease"},  // no section
-      {"[DIRECTORY]\nPATH=/srv/发布\n", "/srv/发布"},
-      {"[directory]\npath=~/rel\n", home + "/rel"},
+      {"[DIRECTORY]\nPATH=/srv/发布\n", "/srv/发布"},       {"[directory]\npath=~/rel\n", home + "/rel"},
       {"[directory]\npath=relative/dir\n", "relative/dir"},
   };
   for (const auto& c : cases) {
@@ -69,7 +68,8 @@ TEST_F(ReleaseTree, CheckCreateDirAndCopyTemplateFile) {
     op.CheckCreateDir((Tmp / "file/sub").string());
     FAIL();
   } catch (const Exception& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("创建目录失败！~ [" + (Tmp / "file/sub").string() + "]：", 0), 0u) << e.what();
+    EXPECT_EQ(std::string(e.what()).rfind("创建目录失败！~ [" + (Tmp / "file/sub").string() + "]：", 0), 0u)
+        << e.what();
   }
 
   auto src = Tmp.Write("src.mdb", "new");
@@ -84,7 +84,8 @@ TEST_F(ReleaseTree, CheckCreateDirAndCopyTemplateFile) {
       op.CopyTemplateFile(from, to);
       FAIL() << from << " -> " << to;
     } catch (const Exception& e) {
-      EXPECT_EQ(std::string(e.what()).rfind("拷贝临时模板失败！~ [" + from + "]不能拷贝到[" + to + "]：", 0), 0u)
+      EXPECT_EQ(std::string(e.what()).rfind("拷贝临时模板失败！~ [" + from + "]不能拷贝到[" + to + "]：", 0),
+                0u)
           << e.what();
     }
   }
@@ -98,7 +99,8 @@ TEST_F(ReleaseTree, ACopyCutShortLeavesNothingUnderTheTargetsName) {
   chmod(src.c_str(), 0640);
   fs::create_directories(Tmp / "t");
   {
-    struct sigaction ignore {}, old {};
+    struct sigaction ignore {
+    }, old{};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &old);
     rlimit limit{}, saved{};
@@ -212,8 +214,8 @@ TEST_F(ReleaseTree, PerLibraryRoutinesMakeFoldersAndCopyTemplates) {
             (std::vector<std::string>{"bq/", "bq/清单基础数据.mdb", "g/", "g/指引库/", "g/指引库/指引一/",
                                       "g/指引库/指引一/指引库.ormix", "g/指引库/指引二/",
                                       "g/指引库/指引二/指引库.ormix", "nb/", "nb/StandardConv.ormix",
-                                      "nb/定额基础数据.mdb", "nt/", "nt/定额专业数据.mdb", "nt/自定义批量换算.ORMIX", "trade/",
-                                      "trade/清单专业库.MDB"}));
+                                      "nb/定额基础数据.mdb", "nt/", "nt/定额专业数据.mdb",
+                                      "nt/自定义批量换算.ORMIX", "trade/", "trade/清单专业库.MDB"}));
   EXPECT_EQ(ReadFileText(Tmp / "release/nb/StandardConv.ormix"), "template StandardConv.ormix");
   EXPECT_EQ(bq->RefCount(), 1);
   trade->FData = nullptr;

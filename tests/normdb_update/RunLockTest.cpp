@@ -34,10 +34,10 @@ TEST_F(RunLock, ASecondHolderOfEitherFolderIsRefusedByName) {
     struct TCase {
       std::string Template, Root, Named;
     } cases[] = {
-        {templ, root, templ},                       // the same installation and root
-        {templ, other, templ},                      // the same installation, another root
-        {(Tmp / "install2").string(), root, root},  // another installation, the same root
-      {(Tmp / "install2").string(), root + "/北京", root},  // another installation, a root inside
+        {templ, root, templ},                                 // the same installation and root
+        {templ, other, templ},                                // the same installation, another root
+        {(Tmp / "install2").string(), root, root},            // another installation, the same root
+        {(Tmp / "install2").string(), root + "/北京", root},  // another installation, a root inside
     };
     for (const auto& c : cases) {
       std::string m = ErrorOf([&] { TVantorRunLock second(c.Template, c.Root); });
@@ -76,7 +76,8 @@ TEST_F(RunLock, OverlappingRootsFromTwoInstallationsAreRefusedInBothOrders) {
     TVantorRunLock first(one, c.First);
     const std::string m = ErrorOf([&] { TVantorRunLock second(two, c.Second); });
     if (c.Overlap) {
-      EXPECT_NE(m.find("正被另一个生成命令使用（进程号" + std::to_string(getpid()) + "）"), std::string::npos) << m;
+      EXPECT_NE(m.find("正被另一个生成命令使用（进程号" + std::to_string(getpid()) + "）"), std::string::npos)
+          << m;
     } else {
       EXPECT_EQ(m, "no error");
     }
@@ -96,7 +97,8 @@ TEST_F(RunLock, NoLockFileIsMadeOrFollowed) {
   fs::create_symlink(victim, Tmp / "Template/Template.xls.lock");
   {
     TVantorRunLock lock((Tmp / "Template").string(), Release());
-    const std::string m = ErrorOf([&] { TVantorRunLock inner((Tmp / "install2").string(), Release() + "/a/b"); });
+    const std::string m =
+        ErrorOf([&] { TVantorRunLock inner((Tmp / "install2").string(), Release() + "/a/b"); });
     EXPECT_NE(m.find("正被另一个生成命令使用"), std::string::npos) << m;
   }
   EXPECT_FALSE(fs::exists(Release() + "/a"));
@@ -117,7 +119,8 @@ TEST_F(RunLock, ACommandThatMeetsAHeldLockChangesNothing) {
     EXPECT_FALSE(form.Running());
   }
   ASSERT_EQ(boxes.Shown().size(), 1u);
-  EXPECT_NE(boxes.Shown()[0].Text.find((Tmp / "Template").string()), std::string::npos) << boxes.Shown()[0].Text;
+  EXPECT_NE(boxes.Shown()[0].Text.find((Tmp / "Template").string()), std::string::npos)
+      << boxes.Shown()[0].Text;
   EXPECT_EQ(Tree(Tmp / "release"), (std::vector<std::string>{"keep.txt"}));
 }
 

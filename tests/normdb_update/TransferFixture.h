@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "SqlRows.h"
 #include "FakeEngine.h"
 #include "MirelFileUtils.h"
+#include "SqlRows.h"
 #include "SysUtils.h"
 #include "TestTempDir.h"
 #include "VantorDBService.h"

@@ -9,14 +9,18 @@ using fake::TTable;
 namespace {
 
 constexpr const char* kSchema =
-    "CREATE TABLE Resource(RowID integer primary key autoincrement, ResID integer, Code varchar(20), Name varchar(50));"
-    "CREATE TABLE LMMDetail(LMMDetailID integer primary key autoincrement, NormItemID integer, ResID integer, "
+    "CREATE TABLE Resource(RowID integer primary key autoincrement, ResID integer, Code varchar(20), Name "
+    "varchar(50));"
+    "CREATE TABLE LMMDetail(LMMDetailID integer primary key autoincrement, NormItemID integer, ResID "
+    "integer, "
     "CostTypeID integer, Usage Double, SumToNormItem bit, Extra text);"
     "CREATE TABLE CompositeNormItemDetail(ID integer primary key autoincrement, NormItemID integer, "
     "MasterNormItemID integer, Usage Double, Note text);"
-    "CREATE TABLE MixResDetail(ID integer primary key autoincrement, MasterResID integer, ResID integer, Usage Double, "
+    "CREATE TABLE MixResDetail(ID integer primary key autoincrement, MasterResID integer, ResID integer, "
+    "Usage Double, "
     "NormItemID integer);"
-    "CREATE TABLE NormItem(NormItemID integer primary key, Code varchar(20), Name text, Rate Double, Flag bit);";
+    "CREATE TABLE NormItem(NormItemID integer primary key, Code varchar(20), Name text, Rate Double, Flag "
+    "bit);";
 
 // An identifier for the oracle's own SQL: double quotes, a quote doubled.
 std::string SqlQuote(const std::string& Name) {
@@ -27,7 +31,10 @@ std::string SqlQuote(const std::string& Name) {
 
 Ref<TTable> Resources(std::initializer_list<std::pair<int, const char*>> Rows) {
   Ref<TTable> t(new TTable("Resource"));
-  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "ResID").Field(ofkDataField, "Code", oftString, 20);
+  t->Fields()
+      .Field(ofkKeyField, "ID")
+      .Field(ofkDataField, "ResID")
+      .Field(ofkDataField, "Code", oftString, 20);
   int id = 0;
   for (auto& r : Rows) t->Add({++id, r.first, r.second});
   return t;
@@ -106,8 +113,9 @@ TEST_F(Transfer, FixedColumnListsGoByTheEngineTablesExactName) {
   Ref<TTable> lmm = Detail("LMMDetail");
   Op.ImportTableViaExcel(lmm.get(), Db.get(), "LMMDetail");
   // The five fixed columns only: no LMMDetailID, no Extra.
-  EXPECT_EQ(Rows("select LMMDetailID, NormItemID, ResID, CostTypeID, Usage, SumToNormItem, Extra from LMMDetail"),
-            "1|1|100|3|0.5|1|NULL;2|1|101|4|1.25|0|NULL");
+  EXPECT_EQ(
+      Rows("select LMMDetailID, NormItemID, ResID, CostTypeID, Usage, SumToNormItem, Extra from LMMDetail"),
+      "1|1|100|3|0.5|1|NULL;2|1|101|4|1.25|0|NULL");
   Ref<TTable> other = Detail("lmmdetail");  // other case: the computed list
   Sql("DELETE FROM LMMDetail");
   Op.ImportTableViaExcel(other.get(), Db.get(), "LMMDetail");
@@ -121,7 +129,8 @@ TEST_F(Transfer, FixedColumnListsGoByTheEngineTablesExactName) {
 TEST_F(Transfer, TheResourceInsertSkipsKnownResIDs) {
   Ref<TTable> first = Resources({{100, "a"}, {101, "b"}, {101, "b2"}});
   Op.ImportTableViaExcel(first.get(), Db.get(), "Resource");
-  EXPECT_EQ(Rows("select ResID, Code from Resource"), "100|a;101|b;101|b2");  // one import's repeats all go in
+  EXPECT_EQ(Rows("select ResID, Code from Resource"),
+            "100|a;101|b;101|b2");  // one import's repeats all go in
   Op.ImportTableViaExcel(first.get(), Db.get(), "Resource");
   EXPECT_EQ(Rows("select count(*) from Resource"), "3");
   Sql("CREATE TABLE ResCopy(ResID integer, Code text)");
@@ -138,7 +147,12 @@ TEST_F(Transfer, AViewGoesInWithItsFixedColumnList) {
   EXPECT_EQ(Rows("select LMMDetailID, NormItemID, ResID, CostTypeID, Usage, SumToNormItem from LMMDetail"),
             "1|1|100|3|0.5|1;2|1|101|4|1.25|0");
   Ref<TTable> mix(new TTable("MixRes"));
-  mix->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "MasterResID").Field(ofkDataField, "ResID").Field(ofkDataField, "Usage", oftFloat).Field(ofkDataField, "NormItemID");
+  mix->Fields()
+      .Field(ofkKeyField, "ID")
+      .Field(ofkDataField, "MasterResID")
+      .Field(ofkDataField, "ResID")
+      .Field(ofkDataField, "Usage", oftFloat)
+      .Field(ofkDataField, "NormItemID");
   mix->Add({1, 50, 100, 2.0, 77});
   Op.ImportViewViaExcel(mix->All().get(), Db.get(), "MixResDetail", mix->GetSchema().get());
   EXPECT_EQ(Rows("select ID, MasterResID, ResID, Usage, NormItemID from MixResDetail"), "1|50|100|2.0|NULL");
@@ -160,18 +174,30 @@ TEST_F(Transfer, AFailedInsertLeavesTempTBLAndTheNextTransferSaysSo) {
 
 TEST_F(Transfer, MoreRecordsThanASheetHoldsArriveInBatches) {
   Ref<TTable> t(new TTable("NormItem"));
-  t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Code", oftString).Field(ofkDataField, "Name", oftString).Field(ofkDataField, "Rate", oftFloat);
+  t->Fields()
+      .Field(ofkKeyField, "NormItemID")
+      .Field(ofkDataField, "Code", oftString)
+      .Field(ofkDataField, "Name", oftString)
+      .Field(ofkDataField, "Rate", oftFloat);
   const int n = 70000;
-  for (int i = 1; i <= n; ++i) t->Add({i, "C" + std::to_string(i), "定额子目" + std::to_string(i % 97), i * 0.5});
+  for (int i = 1; i <= n; ++i)
+    t->Add({i, "C" + std::to_string(i), "定额子目" + std::to_string(i % 97), i * 0.5});
   Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem");
-  EXPECT_EQ(Rows("select count(*), count(distinct NormItemID), min(NormItemID), max(NormItemID), sum(Rate) from NormItem"),
+  EXPECT_EQ(Rows("select count(*), count(distinct NormItemID), min(NormItemID), max(NormItemID), sum(Rate) "
+                 "from NormItem"),
             "70000|70000|1|70000|1225017500.0");
-  EXPECT_EQ(Rows("select Code, Name from NormItem where NormItemID in (1, 65535, 65536, 70000) order by NormItemID"),
-            "C1|定额子目1;C65535|定额子目60;C65536|定额子目61;C70000|定额子目63");
+  EXPECT_EQ(
+      Rows(
+          "select Code, Name from NormItem where NormItemID in (1, 65535, 65536, 70000) order by NormItemID"),
+      "C1|定额子目1;C65535|定额子目60;C65536|定额子目61;C70000|定额子目63");
   EXPECT_FALSE(HasTable("TempTBL"));
   // The view form batches the same way.
   Ref<TTable> mix(new TTable("Mix"));
-  mix->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "MasterResID").Field(ofkDataField, "ResID").Field(ofkDataField, "Usage", oftFloat);
+  mix->Fields()
+      .Field(ofkKeyField, "ID")
+      .Field(ofkDataField, "MasterResID")
+      .Field(ofkDataField, "ResID")
+      .Field(ofkDataField, "Usage", oftFloat);
   for (int i = 1; i <= n; ++i) mix->Add({i, i % 10, i, 1.0});
   Op.ImportViewViaExcel(mix->All().get(), Db.get(), "MixResDetail", mix->GetSchema().get());
   EXPECT_EQ(Rows("select count(*), sum(ResID) from MixResDetail"), "70000|2450035000");
@@ -184,7 +210,8 @@ TEST_F(Transfer, TooManyFieldsOrAnOverlongTextWriteNothing) {
   wide->Add({1});
   std::string m = ErrorOf([&] { Op.ImportTableViaExcel(wide.get(), Db.get(), "NormItem"); });
   EXPECT_NE(m.find("表[NormItem]有257个字段"), std::string::npos) << m;
-  m = ErrorOf([&] { Op.ImportViewViaExcel(wide->All().get(), Db.get(), "MixResDetail", wide->GetSchema().get()); });
+  m = ErrorOf(
+      [&] { Op.ImportViewViaExcel(wide->All().get(), Db.get(), "MixResDetail", wide->GetSchema().get()); });
   EXPECT_NE(m.find("表[MixResDetail]有257个字段"), std::string::npos) << m;
   EXPECT_FALSE(std::filesystem::exists(Workbook()));
 
@@ -213,7 +240,10 @@ TEST_F(Transfer, ATextThatIsNotUtf8InAnyBatchStopsTheTransferBeforeTheFirst) {
 
 TEST_F(Transfer, TheRowsReachTheFileOnceAndLeaveNoFreePages) {
   Ref<TTable> t(new TTable("NormItem"));
-  t->Fields().Field(ofkKeyField, "NormItemID").Field(ofkDataField, "Code", oftString).Field(ofkDataField, "Name", oftString);
+  t->Fields()
+      .Field(ofkKeyField, "NormItemID")
+      .Field(ofkDataField, "Code", oftString)
+      .Field(ofkDataField, "Name", oftString);
   for (int i = 1; i <= 5000; ++i) t->Add({i, "C" + std::to_string(i), "定额子目" + std::string(100, 'x')});
   Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem");
   EXPECT_EQ(Rows("select count(*) from NormItem"), "5000");
@@ -225,9 +255,13 @@ TEST_F(Transfer, TheRowsReachTheFileOnceAndLeaveNoFreePages) {
 }
 
 TEST_F(Transfer, NamesWithBracketsQuotesAndSemicolonsStayNames) {
-  Sql("CREATE TABLE \"Odd]Name;\"\" drop table NormItem;--\"(\"Key\" integer primary key, \"a]b\" text, \"c;d'\" text)");
+  Sql("CREATE TABLE \"Odd]Name;\"\" drop table NormItem;--\"(\"Key\" integer primary key, \"a]b\" text, "
+      "\"c;d'\" text)");
   Ref<TTable> t(new TTable("Odd"));
-  t->Fields().Field(ofkKeyField, "Key").Field(ofkDataField, "a]b", oftString).Field(ofkDataField, "c;d'", oftString);
+  t->Fields()
+      .Field(ofkKeyField, "Key")
+      .Field(ofkDataField, "a]b", oftString)
+      .Field(ofkDataField, "c;d'", oftString);
   t->Add({1, "x", "y"});
   Op.ImportTableViaExcel(t.get(), Db.get(), "Odd]Name;\" drop table NormItem;--");
   EXPECT_EQ(Rows("select * from \"Odd]Name;\"\" drop table NormItem;--\""), "1|x|y");
@@ -257,8 +291,9 @@ TEST_F(Transfer, TheEmptinessRoutinesFillOnlyEmptyTables) {
 }
 
 TEST_F(Transfer, HostileNamesStayOneColumnOnEveryPath) {
-  const std::string names[] = {"a]b", "a]]b", "q\"uote", "semi;colon", "apo'strophe", "dash--dash", "单价",
-                               "x]) select 1; DROP TABLE NormItem; --"};
+  const std::string names[] = {
+      "a]b",         "a]]b",       "q\"uote", "semi;colon",
+      "apo'strophe", "dash--dash", "单价",    "x]) select 1; DROP TABLE NormItem; --"};
   int n = 0;
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
@@ -277,7 +312,11 @@ TEST_F(Transfer, HostileNamesStayOneColumnOnEveryPath) {
     EXPECT_EQ(Rows("select ID, " + q + ", Type from " + qt), "1|乙|7");
     Sql("CREATE TABLE " + SqlQuote("V" + table) + "(MasterResID integer, ResID integer, Usage Double)");
     Ref<TTable> mix(new TTable("Mix"));
-    mix->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "MasterResID").Field(ofkDataField, "ResID").Field(ofkDataField, "Usage", oftFloat);
+    mix->Fields()
+        .Field(ofkKeyField, "ID")
+        .Field(ofkDataField, "MasterResID")
+        .Field(ofkDataField, "ResID")
+        .Field(ofkDataField, "Usage", oftFloat);
     mix->Add({1, 50, 100, 2.0});
     Op.ImportViewViaExcel(mix->All().get(), Db.get(), "V" + table, mix->GetSchema().get());
     EXPECT_EQ(Rows("select * from " + SqlQuote("V" + table)), "50|100|2.0");
@@ -290,37 +329,47 @@ TEST_F(Transfer, BatchesGiveTheRowsOfOneStatement) {
   // One ResID in the first batch and again in the second: one statement over all the
   // records inserts both, since it compares with Resource as it was before.
   Ref<TTable> t(new TTable("Resource"));
-  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "ResID").Field(ofkDataField, "Code", oftString, 20);
+  t->Fields()
+      .Field(ofkKeyField, "ID")
+      .Field(ofkDataField, "ResID")
+      .Field(ofkDataField, "Code", oftString, 20);
   const int n = 70000;
   for (int i = 1; i <= n; ++i) t->Add({i, i == 69000 ? 7 : i, "R" + std::to_string(i)});
   Sql("INSERT INTO Resource(ResID, Code) VALUES (5, 'known')");  // already there: skipped
   Op.ImportTableViaExcel(t.get(), Db.get(), "Resource");
   EXPECT_EQ(Rows("select count(*) from Resource"), "70000");  // 69,999 new and the known one
-  EXPECT_EQ(Rows("select group_concat(Code) from (select Code from Resource where ResID in (5, 7) order by RowID)"),
-            "known,R7,R69000");
+  EXPECT_EQ(
+      Rows("select group_concat(Code) from (select Code from Resource where ResID in (5, 7) order by RowID)"),
+      "known,R7,R69000");
   EXPECT_FALSE(HasTable("TempTBL"));
 }
 
 TEST_F(Transfer, IntegersBeyondADoubleArriveExactly) {
   Ref<TTable> t(new TTable("NormItem"));
-  t->Fields().Field(ofkKeyField, "ID").Field(ofkDataField, "NormItemID").Field(ofkDataField, "Code", oftString);
-  const int64_t values[] = {(int64_t(1) << 53) + 1, INT64_MAX, INT64_MIN, -(int64_t(1) << 53) - 1, int64_t(1) << 53, 42};
+  t->Fields()
+      .Field(ofkKeyField, "ID")
+      .Field(ofkDataField, "NormItemID")
+      .Field(ofkDataField, "Code", oftString);
+  const int64_t values[] = {(int64_t(1) << 53) + 1,  INT64_MAX,        INT64_MIN,
+                            -(int64_t(1) << 53) - 1, int64_t(1) << 53, 42};
   int id = 0;
   for (int64_t v : values) t->Add({++id, Variant(v), std::to_string(v)});
   Op.ImportTableViaExcel(t.get(), Db.get(), "NormItem");
-  EXPECT_EQ(Rows("select count(*) from NormItem where typeof(NormItemID) = 'integer' and NormItemID = Code"), "6");
+  EXPECT_EQ(Rows("select count(*) from NormItem where typeof(NormItemID) = 'integer' and NormItemID = Code"),
+            "6");
   EXPECT_EQ(Rows("select NormItemID from NormItem where NormItemID > 9007199254740992"),
             "9007199254740993;9223372036854775807");
   // The workbook that carried them reads the same in xlrd: every value its source's.
-  const TProcessResult xlrd = RunProcess(
-      {"/usr/bin/python3", "-c",
-       "import xlrd,sys; s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
-       "print(';'.join(str(s.cell_value(r,1) if s.cell_type(r,1)==1 else int(s.cell_value(r,1))) "
-       "for r in range(1, s.nrows)))",
-       Workbook()});
+  const TProcessResult xlrd =
+      RunProcess({"/usr/bin/python3", "-c",
+                  "import xlrd,sys; s=xlrd.open_workbook(sys.argv[1]).sheet_by_index(0); "
+                  "print(';'.join(str(s.cell_value(r,1) if s.cell_type(r,1)==1 else int(s.cell_value(r,1))) "
+                  "for r in range(1, s.nrows)))",
+                  Workbook()});
   ASSERT_EQ(xlrd.ExitCode, 0) << xlrd.Err;
-  EXPECT_EQ(xlrd.Out,
-            "9007199254740993;9223372036854775807;-9223372036854775808;-9007199254740993;9007199254740992;42\n");
+  EXPECT_EQ(
+      xlrd.Out,
+      "9007199254740993;9223372036854775807;-9223372036854775808;-9007199254740993;9007199254740992;42\n");
 }
 
 TEST_F(Transfer, AHostFolderOfAnyCharactersCarriesTheWorkbook) {

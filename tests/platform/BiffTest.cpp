@@ -24,13 +24,27 @@ std::string Json(const std::string& Utf8) {
   std::string r = "\"";
   for (char16_t c : Utf8ToUtf16(Utf8)) {
     switch (c) {
-      case '"': r += "\\\""; break;
-      case '\\': r += "\\\\"; break;
-      case '\n': r += "\\n"; break;
-      case '\r': r += "\\r"; break;
-      case '\t': r += "\\t"; break;
-      case '\b': r += "\\b"; break;
-      case '\f': r += "\\f"; break;
+      case '"':
+        r += "\\\"";
+        break;
+      case '\\':
+        r += "\\\\";
+        break;
+      case '\n':
+        r += "\\n";
+        break;
+      case '\r':
+        r += "\\r";
+        break;
+      case '\t':
+        r += "\\t";
+        break;
+      case '\b':
+        r += "\\b";
+        break;
+      case '\f':
+        r += "\\f";
+        break;
       default:
         if (c < 0x20 || c > 0x7E) {
           char buf[8];
@@ -56,10 +70,18 @@ std::string Dump(const TBiffSheetData& d) {
   for (const auto& c : d.Cells) {
     o << c.Row << '\t' << c.Col << '\t';
     switch (c.Kind) {
-      case TBiffSheetData::TKind::Text: o << "text\t" << Json(d.Strings[c.Text]); break;
-      case TBiffSheetData::TKind::Number: o << "number\t" << NumberText(c.Number); break;
-      case TBiffSheetData::TKind::Boolean: o << "boolean\t" << int(c.Number); break;
-      case TBiffSheetData::TKind::Error: o << "other\t" << int(c.Number); break;
+      case TBiffSheetData::TKind::Text:
+        o << "text\t" << Json(d.Strings[c.Text]);
+        break;
+      case TBiffSheetData::TKind::Number:
+        o << "number\t" << NumberText(c.Number);
+        break;
+      case TBiffSheetData::TKind::Boolean:
+        o << "boolean\t" << int(c.Number);
+        break;
+      case TBiffSheetData::TKind::Error:
+        o << "other\t" << int(c.Number);
+        break;
     }
     o << '\n';
   }
@@ -98,11 +120,11 @@ void FillSample(TBiffSheet& s) {
     s.SetNumber(2, r, r * 0.1 - 7.5);
     s.SetBoolean(3, r, r % 3 == 0);
   }
-  s.SetText(1, 3001, Repeat("定", 32767));      // the longest text a cell holds
+  s.SetText(1, 3001, Repeat("定", 32767));  // the longest text a cell holds
   s.SetText(2, 3001, Repeat("abcdefghij", 3276) + "1234567");
   s.SetText(3, 3001, "");
   s.SetText(0, 3002, "A\"\\\n\t😀 end");
-  s.SetText(1, 3002, "材料1");                    // a repeated string
+  s.SetText(1, 3002, "材料1");  // a repeated string
   s.SetNumber(2, 3002, 1e300);
   s.SetNumber(3, 3002, -0.0000123);
 }
@@ -157,7 +179,9 @@ TEST(BiffWriter, FreeXLReadsAnOrdinaryWorkbook) {
   auto number = [&](unsigned r, unsigned short c) {
     FreeXL_CellValue v;
     EXPECT_EQ(freexl_get_cell_value(h, r, c, &v), FREEXL_OK);
-    return v.type == FREEXL_CELL_INT ? double(v.value.int_value) : v.type == FREEXL_CELL_DOUBLE ? v.value.double_value : -1e9;
+    return v.type == FREEXL_CELL_INT      ? double(v.value.int_value)
+           : v.type == FREEXL_CELL_DOUBLE ? v.value.double_value
+                                          : -1e9;
   };
   EXPECT_EQ(text(0, 0), "编号");
   EXPECT_EQ(text(0, 1), "Name");
@@ -239,7 +263,9 @@ std::string F64(double v) {
   t.F64(v);
   return t.S;
 }
-std::string Bof(unsigned Kind, unsigned Version = 0x0600) { return Le16(Version) + Le16(Kind) + Le32(0) + Le32(0) + Le32(0); }
+std::string Bof(unsigned Kind, unsigned Version = 0x0600) {
+  return Le16(Version) + Le16(Kind) + Le32(0) + Le32(0) + Le32(0);
+}
 
 // A workbook stream with one sheet "Data" holding Cells (records after DIMENSIONS).
 std::string Stream(const std::string& Sst, const std::string& Cells) {
@@ -271,12 +297,12 @@ TEST(BiffReader, ReadsEveryCellRecordKind) {
   sst.Rec(0x003C, Bytes({0}) + "t" + Le32(0) + Le32(0) + Bytes({9, 9}) + Bytes({7}));
   TRecords c;
   c.Rec(0x0200, Le32(0) + Le32(9) + Le16(0) + Le16(6) + Le16(0));
-  c.Rec(0x00FD, Cell(0, 0) + Le32(0));                                          // LABELSST "ab"
-  c.Rec(0x00FD, Cell(0, 1) + Le32(1));                                          // "中文x"
-  c.Rec(0x00FD, Cell(0, 2) + Le32(2));                                          // "rt"
+  c.Rec(0x00FD, Cell(0, 0) + Le32(0));                                             // LABELSST "ab"
+  c.Rec(0x00FD, Cell(0, 1) + Le32(1));                                             // "中文x"
+  c.Rec(0x00FD, Cell(0, 2) + Le32(2));                                             // "rt"
   c.Rec(0x0204, Cell(1, 0) + Le16(2) + Bytes({1}) + Le16(0x5B9A) + Le16(0x989D));  // LABEL "定额"
-  c.Rec(0x027E, Cell(1, 1) + Le32((123u << 2) | 2));                            // RK integer 123
-  c.Rec(0x027E, Cell(1, 2) + Le32((uint32_t(-5) << 2) | 3));                    // RK -5/100
+  c.Rec(0x027E, Cell(1, 1) + Le32((123u << 2) | 2));                               // RK integer 123
+  c.Rec(0x027E, Cell(1, 2) + Le32((uint32_t(-5) << 2) | 3));                       // RK -5/100
   uint64_t bits;
   double d = 2.5;
   std::memcpy(&bits, &d, 8);
@@ -414,7 +440,8 @@ TEST(BiffReader, EmptyContinueRecordsAreReadSafelyAnywhereInAString) {
     std::vector<std::string> Records;  // SST data, then CONTINUE data
   } cases[] = {
       {"between two fragments of the characters", {head + Le16(3) + Bytes({1}) + Le16(0x4E2D), "", cont}},
-      {"right after the string's header", {head + Le16(3) + Bytes({1}), "", Bytes({1}) + Le16(0x4E2D) + Le16(0x6587) + Le16('x')}},
+      {"right after the string's header",
+       {head + Le16(3) + Bytes({1}), "", Bytes({1}) + Le16(0x4E2D) + Le16(0x6587) + Le16('x')}},
       {"two in a row", {head + Le16(3) + Bytes({1}) + Le16(0x4E2D), "", "", cont}},
       {"after the last string", {head + Le16(3) + Bytes({1}) + Le16(0x4E2D), cont, ""}},
   };

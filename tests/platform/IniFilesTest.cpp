@@ -11,12 +11,12 @@ using namespace std::string_literals;
 
 namespace {
 
-
 TEST(TIniFile, ReadsSectionsAndKeysIgnoringCase) {
   TTempDir tmp;
   std::string f = tmp.Write("DirConfig.ini",
                             "\xEF\xBB\xBF; comment\n[Directory]\nPath = /srv/发布\nCount=12\nPath=second\n"
-                            "Quoted=\"a b\"\n[empty]\n").string();
+                            "Quoted=\"a b\"\n[empty]\n")
+                      .string();
   TIniFile ini(f);
   EXPECT_EQ(ini.ReadString("directory", "path", "dflt"), "/srv/发布");
   EXPECT_EQ(ini.ReadString("DIRECTORY", "missing", "dflt"), "dflt");

@@ -2,8 +2,8 @@
 // while their file is the same file, closed for good when it changes or goes, after a
 // failure and when the scope ends; the transfers' scratch table in the temporary schema;
 // a workbook's stream read from the bytes just written only while the file is theirs.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -89,7 +89,8 @@ TEST(KeptConnections, AFileChangedBehindAKeptConnectionIsOpenedAnew) {
     std::function<void(const std::string& Path, const std::string& Other)> Change;
   };
   const TCase cases[] = {
-      {"replaced by a rename", [](const std::string& Path, const std::string& Other) { fs::rename(Other, Path); }},
+      {"replaced by a rename",
+       [](const std::string& Path, const std::string& Other) { fs::rename(Other, Path); }},
       {"deleted and made again",
        [](const std::string& Path, const std::string& Other) {
          fs::remove(Path);
@@ -201,7 +202,8 @@ TEST(KeptConnections, TheScratchTableLivesInMemoryAndStaysWhenLeftBehind) {
   c.Execute(read);
   EXPECT_EQ(Query(c, "SELECT count(*) FROM main.sqlite_master WHERE name = 'TempTBL'"), "0");
   EXPECT_EQ(Query(c, "SELECT count(*) FROM TempTBL"), "2000");
-  EXPECT_NE(std::find(c.GetTableNames().begin(), c.GetTableNames().end(), "TempTBL"), c.GetTableNames().end());
+  EXPECT_NE(std::find(c.GetTableNames().begin(), c.GetTableNames().end(), "TempTBL"),
+            c.GetTableNames().end());
   EXPECT_EQ(c.GetFieldNames("TempTBL"), (std::vector<std::string>{"ResID", "Name"}));
   c.Execute("INSERT INTO [Resource]([ResID],[Name]) select [ResID],[Name] FROM TempTBL;");
   c.Execute("DROP TABLE TempTBL");

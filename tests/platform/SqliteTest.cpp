@@ -6,10 +6,10 @@
 #include <fstream>
 #include <functional>
 
-#include "DbTestUtils.h"
-#include "SqlRows.h"
 #include "AccessSql.h"
 #include "BiffWriter.h"
+#include "DbTestUtils.h"
+#include "SqlRows.h"
 #include "SqliteDataSet.h"
 #include "SqliteDb.h"
 #include "TempDir.h"
@@ -79,7 +79,8 @@ TEST(AccessSql, TranslatesWhatTheToolSends) {
     const char* Access;
     const char* Sqlite;
   } cases[] = {
-      {"INSERT INTO [NormItem](%s) select [a], [b]]c] FROM TempTBL;", "INSERT INTO \"NormItem\"(%s) select \"a\", \"b]c\" FROM TempTBL;"},
+      {"INSERT INTO [NormItem](%s) select [a], [b]]c] FROM TempTBL;",
+       "INSERT INTO \"NormItem\"(%s) select \"a\", \"b]c\" FROM TempTBL;"},
       {"CREATE TABLE T(ID integer primary key,[Code] varchar(20),[Rate] Double)",
        "CREATE TABLE T(ID INTEGER primary key,\"Code\" varchar(20),\"Rate\" REAL)"},
       {"CREATE TABLE P(ID integer IDENTITY(1,1) primary key ,[Memo] Memo,[On] bit,[When] DateTime)",
@@ -97,8 +98,8 @@ TEST(AccessSql, TranslatesWhatTheToolSends) {
     EXPECT_FALSE(st.SheetImport);
     EXPECT_EQ(st.Sql, c.Sqlite);
   }
-  TAccessStatement st =
-      TranslateAccessSql("SELECT * INTO TempTBL FROM [excel 8.0;database=/opt/host/\\Template\\Template.xls;].[Sheet1$];");
+  TAccessStatement st = TranslateAccessSql(
+      "SELECT * INTO TempTBL FROM [excel 8.0;database=/opt/host/\\Template\\Template.xls;].[Sheet1$];");
   ASSERT_TRUE(st.SheetImport);
   EXPECT_EQ(st.Table, "TempTBL");
   EXPECT_EQ(st.Workbook, "/opt/host//Template/Template.xls");
@@ -127,7 +128,9 @@ TEST(AccessSql, StatementsRunAsTheToolMeansThem) {
   c.Open(ConnStr(path));
   c.Execute("CREATE TABLE MixRes(MixResTypeID integer, MixResCode varchar(10))");
   c.Execute("INSERT INTO MixRes values (1, 'a'), (2, NULL), (3, 'a'), (4, 'b')");
-  TSqliteStmt s = c.Prepare("select count(*) from (select MixResTypeID,MixResCode from MixRes where not IsNull(MixResCode) group by MixResCode)");
+  TSqliteStmt s = c.Prepare(
+      "select count(*) from (select MixResTypeID,MixResCode from MixRes where not IsNull(MixResCode) group "
+      "by MixResCode)");
   ASSERT_TRUE(s.Step());
   EXPECT_EQ(s.Column(0).AsInteger(), 2);
   EXPECT_EQ(ErrorOf([&] { c.Execute("select * from Missing"); }).find("no such table: Missing"), 0u);
@@ -160,28 +163,33 @@ TEST(AccessSql, SelectIntoReadsTheSheetCellByCell) {
   TSqliteConnection c;
   c.Open(ConnStr(path));
   c.Execute("SELECT * INTO TempTBL FROM [excel 8.0;database=" + dir.File("") + "\\Template.xls;].[Sheet1$];");
-  EXPECT_EQ(c.GetFieldNames("TempTBL"), (std::vector<std::string>{"ResID", "Code", "Price", "Flag", "F5", "F6"}));
-  c.Execute("INSERT INTO [Resource]([ResID],[Code],[Price],[Flag]) select [ResID],[Code],[Price],[Flag] FROM TempTBL where ResID is not null;");
-  std::string again = ErrorOf([&] {
-    c.Execute("SELECT * INTO TempTBL FROM [excel 8.0;database=" + wb.Filename + ";].[Sheet1$];");
-  });
+  EXPECT_EQ(c.GetFieldNames("TempTBL"),
+            (std::vector<std::string>{"ResID", "Code", "Price", "Flag", "F5", "F6"}));
+  c.Execute(
+      "INSERT INTO [Resource]([ResID],[Code],[Price],[Flag]) select [ResID],[Code],[Price],[Flag] FROM "
+      "TempTBL where ResID is not null;");
+  std::string again = ErrorOf(
+      [&] { c.Execute("SELECT * INTO TempTBL FROM [excel 8.0;database=" + wb.Filename + ";].[Sheet1$];"); });
   EXPECT_NE(again.find("already exists"), std::string::npos) << again;
-  std::string noSheet = ErrorOf([&] {
-    c.Execute("SELECT * INTO T2 FROM [excel 8.0;database=" + wb.Filename + ";].[Sheet9$];");
-  });
+  std::string noSheet = ErrorOf(
+      [&] { c.Execute("SELECT * INTO T2 FROM [excel 8.0;database=" + wb.Filename + ";].[Sheet9$];"); });
   EXPECT_NE(noSheet.find("Sheet9"), std::string::npos) << noSheet;
   c.Close();
   EXPECT_EQ(Rows(path, "select typeof(ResID), typeof(Code), typeof(Price), Flag, F6 from TempTBL"),
-            "integer|text|real|1|NULL;integer|integer|null|0|NULL;null|null|null|NULL|NULL;integer|null|null|NULL|9");
-  EXPECT_EQ(Rows(path, "select ResID, Code, Price, Flag from Resource"), "1|钢筋|12.5|1;2|7|NULL|0;4|NULL|NULL|NULL");
-  EXPECT_EQ(Rows(path, "select name from sqlite_master where name='T2'"), "");  // a failed read leaves nothing
+            "integer|text|real|1|NULL;integer|integer|null|0|NULL;null|null|null|NULL|NULL;integer|null|null|"
+            "NULL|9");
+  EXPECT_EQ(Rows(path, "select ResID, Code, Price, Flag from Resource"),
+            "1|钢筋|12.5|1;2|7|NULL|0;4|NULL|NULL|NULL");
+  EXPECT_EQ(Rows(path, "select name from sqlite_master where name='T2'"),
+            "");  // a failed read leaves nothing
 }
 
 TEST(SqliteDataSet, AppendedRowsAreStoredInTheTable) {
   TTempDir dir;
   std::string path = dir.File("db.mdb");
-  MakeDb(path, "CREATE TABLE [Custom Type](ID integer primary key, Name text, Type integer default 5);"
-               "INSERT INTO [Custom Type](Name) VALUES ('old')");
+  MakeDb(path,
+         "CREATE TABLE [Custom Type](ID integer primary key, Name text, Type integer default 5);"
+         "INSERT INTO [Custom Type](Name) VALUES ('old')");
   TSqliteConnection c;
   c.Open(ConnStr(path));
   TSqliteDataSet ds(&c, "select * from [Custom Type]");
@@ -301,11 +309,20 @@ TEST(AccessSql, IdentifiersStayBareOnlyWhenPlain) {
     const char* Name;
     const char* Written;
   } cases[] = {
-      {"NormItemInfo", "NormItemInfo"}, {"定额编号", "定额编号"},   {"_id2", "_id2"},
-      {"a b", "[a b]"},                 {"a]b", "[a]]b]"},         {"a]]b", "[a]]]]b]"},
-      {"1st", "[1st]"},                 {"order", "[order]"},      {"x;drop", "[x;drop]"},
-      {"a\"b", "[a\"b]"},               {"a'b", "[a'b]"},          {"c--", "[c--]"},
-      {"", "[]"},                       {"$x", "[$x]"},
+      {"NormItemInfo", "NormItemInfo"},
+      {"定额编号", "定额编号"},
+      {"_id2", "_id2"},
+      {"a b", "[a b]"},
+      {"a]b", "[a]]b]"},
+      {"a]]b", "[a]]]]b]"},
+      {"1st", "[1st]"},
+      {"order", "[order]"},
+      {"x;drop", "[x;drop]"},
+      {"a\"b", "[a\"b]"},
+      {"a'b", "[a'b]"},
+      {"c--", "[c--]"},
+      {"", "[]"},
+      {"$x", "[$x]"},
   };
   for (const auto& k : cases) EXPECT_EQ(AccessIdentifier(k.Name), k.Written) << k.Name;
 }
@@ -335,8 +352,9 @@ TEST(AccessSql, AWorkbookPathOfAnyCharactersReachesTheDriver) {
     c.Execute(sql);
   }
   c.Close();
-  EXPECT_EQ(Rows(path, "select v from T1 union all select v from T2 union all select v from T3 union all "
-                       "select v from T4 union all select v from T5 union all select v from T6"),
+  EXPECT_EQ(Rows(path,
+                 "select v from T1 union all select v from T2 union all select v from T3 union all "
+                 "select v from T4 union all select v from T5 union all select v from T6"),
             "semi;colon;br]acket;q\"uote;two  blanks ; lead;plain");
   EXPECT_EQ(AccessDriverDatabase("/opt/host/\\Template\\Template.xls"), "/opt/host/\\Template\\Template.xls");
 }
