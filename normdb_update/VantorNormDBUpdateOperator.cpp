@@ -141,13 +141,10 @@ void TVantorUpdateOperator::CheckBeforeBuild(const TReleaseRoot& Root, bool BQ, 
   if (Norm) templates.insert(templates.end(), std::begin(kNormTemplates), std::end(kNormTemplates));
   for (const char* t : templates) {
     const std::string file = GetTemplateDir() + t;
-    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw Exception(Format(STemplateUnreadable, file, strerror(errno)));
+    const TFd fd(open(file.c_str(), O_RDONLY | O_CLOEXEC));
     char byte;
-    const bool readable = read(fd, &byte, 1) >= 0;
-    const int err = errno;
-    close(fd);
-    if (!readable) throw Exception(Format(STemplateUnreadable, file, strerror(err)));
+    if (fd.Get() < 0 || read(fd.Get(), &byte, 1) < 0)
+      throw Exception(Format(STemplateUnreadable, file, strerror(errno)));
   }
   GetOrmixEngine("");  // raises, with the loader's reason, when the engine does not load
 }

@@ -37,24 +37,6 @@ constexpr const char* kDesktopFiles[] = {"Thumbs.db", "desktop.ini"};
 constexpr const char* kKindDirs[] = {NormBaseDirName, BQBaseDirName, TradeDirName};
 constexpr const char* kWorkInfix = ".normdb-new-";
 
-// A descriptor closed when its owner goes; -1 is none.
-class TFd {
- public:
-  explicit TFd(int Fd = -1) : FFd(Fd) {}
-  ~TFd() {
-    if (FFd >= 0) close(FFd);
-  }
-  TFd(TFd&& O) noexcept : FFd(std::exchange(O.FFd, -1)) {}
-  TFd& operator=(TFd&& O) noexcept {
-    std::swap(FFd, O.FFd);
-    return *this;
-  }
-  int Get() const { return FFd; }
-
- private:
-  int FFd;
-};
-
 std::string Join(const std::string& Dir, const std::string& Name) {
   return Dir.empty() || Dir.back() == '/' ? Dir + Name : Dir + "/" + Name;
 }

@@ -16,14 +16,6 @@ namespace {
 TFileSystem gReal;
 TFileSystem* gCurrent = &gReal;
 
-// Closes its descriptor when the scope ends; -1 is none.
-struct TFd {
-  int Fd = -1;
-  ~TFd() {
-    if (Fd >= 0) close(Fd);
-  }
-};
-
 std::string Reason(const std::string& Path, int Err) { return "[" + Path + "]" + std::strerror(Err); }
 
 // A name beside Path that nothing else uses, opened for writing (O_EXCL: never a link
@@ -58,7 +50,7 @@ bool WriteAll(int Fd, const char* Data, size_t Size) {
 
 // The temporary file Temp, written and closed, becomes Path; on failure it goes.
 std::string Finish(TFd& Out, const std::string& Temp, const std::string& Path, bool Written, int Err) {
-  if (Written && close(std::exchange(Out.Fd, -1)) != 0) Written = false, Err = errno;
+  if (Written && close(Out.Release()) != 0) Written = false, Err = errno;
   if (Written && TFileSystem::Current().Rename(AT_FDCWD, Temp, AT_FDCWD, Path, 0) != 0)
     Written = false, Err = errno;
   if (Written) return "";
@@ -67,6 +59,10 @@ std::string Finish(TFd& Out, const std::string& Temp, const std::string& Path, b
 }
 
 }  // namespace
+
+TFd::~TFd() {
+  if (FFd >= 0) close(FFd);
+}
 
 TFileSystem::~TFileSystem() = default;
 
@@ -88,31 +84,31 @@ void TFileSystem::SetForTesting(TFileSystem* Fs) { gCurrent = Fs ? Fs : &gReal; 
 std::string WriteWholeFile(const std::string& Path, const char* Data, size_t Size) {
   std::string temp;
   TFd out{OpenTemporary(Path, 0666, temp)};
-  if (out.Fd < 0) return Reason(Path, errno);
-  const bool written = WriteAll(out.Fd, Data, Size);
+  if (out.Get() < 0) return Reason(Path, errno);
+  const bool written = WriteAll(out.Get(), Data, Size);
   return Finish(out, temp, Path, written, errno);
 }
 
 std::string OverwriteWholeFile(const std::string& Path, const char* Data, size_t Size) {
   TFd out{TFileSystem::Current().Open(AT_FDCWD, Path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666)};
-  if (out.Fd < 0) return Reason(Path, errno);
-  if (!WriteAll(out.Fd, Data, Size) || ftruncate(out.Fd, off_t(Size)) != 0) return Reason(Path, errno);
-  if (close(std::exchange(out.Fd, -1)) != 0) return Reason(Path, errno);
+  if (out.Get() < 0) return Reason(Path, errno);
+  if (!WriteAll(out.Get(), Data, Size) || ftruncate(out.Get(), off_t(Size)) != 0) return Reason(Path, errno);
+  if (close(out.Release()) != 0) return Reason(Path, errno);
   return "";
 }
 
 std::string CopyWholeFile(const std::string& Source, const std::string& Target) {
   TFd in{TFileSystem::Current().Open(AT_FDCWD, Source, O_RDONLY | O_CLOEXEC)};
   struct stat st;
-  if (in.Fd < 0 || fstat(in.Fd, &st) != 0) return Reason(Source, errno);
+  if (in.Get() < 0 || fstat(in.Get(), &st) != 0) return Reason(Source, errno);
   if (!S_ISREG(st.st_mode)) return Reason(Source, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   std::string temp;
   TFd out{OpenTemporary(Target, 0600, temp)};
-  if (out.Fd < 0) return Reason(Target, errno);
+  if (out.Get() < 0) return Reason(Target, errno);
   static constexpr size_t kChunk = 1 << 16;
   std::string buf(kChunk, '\0');
   for (;;) {
-    const ssize_t n = read(in.Fd, buf.data(), kChunk);
+    const ssize_t n = read(in.Get(), buf.data(), kChunk);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int err = errno;
@@ -120,9 +116,9 @@ std::string CopyWholeFile(const std::string& Source, const std::string& Target) 
       return Reason(Source, err);
     }
     if (n == 0) break;
-    if (!WriteAll(out.Fd, buf.data(), size_t(n))) return Finish(out, temp, Target, false, errno);
+    if (!WriteAll(out.Get(), buf.data(), size_t(n))) return Finish(out, temp, Target, false, errno);
   }
   // The copy keeps the source's permission bits (a read-only price file stays one).
-  if (fchmod(out.Fd, st.st_mode & 07777) != 0) return Finish(out, temp, Target, false, errno);
+  if (fchmod(out.Get(), st.st_mode & 07777) != 0) return Finish(out, temp, Target, false, errno);
   return Finish(out, temp, Target, true, 0);
 }

@@ -8,8 +8,27 @@
 #include <sys/types.h>
 
 #include <string>
+#include <utility>
 
 #include "PlatformExport.h"
+
+// A file descriptor, closed when its owner goes; -1 is none. Move-only.
+class MIREL_EXPORT TFd {
+ public:
+  explicit TFd(int Fd = -1) : FFd(Fd) {}
+  ~TFd();
+  TFd(TFd&& O) noexcept : FFd(O.Release()) {}
+  TFd& operator=(TFd&& O) noexcept {
+    std::swap(FFd, O.FFd);
+    return *this;
+  }
+  int Get() const { return FFd; }
+  // Gives the descriptor up without closing it.
+  int Release() { return std::exchange(FFd, -1); }
+
+ private:
+  int FFd;
+};
 
 class MIREL_EXPORT TFileSystem {
  public:
