@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "Application.h"
@@ -26,6 +27,10 @@ namespace {
 // The window as designed: client area 912 x 662; each control's rectangle and anchors.
 constexpr int kDesignWidth = 912;
 constexpr int kDesignHeight = 662;
+// While a command runs, the log repaints at most this often (milliseconds): a command logs
+// a line for each library, and redrawing the log with its scroll bar costs far more than
+// the line.
+constexpr int kLogRepaintInterval = 200;
 enum TAnchor { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 struct TPlacement {
   int Left, Top, Width, Height, Anchors;
@@ -82,6 +87,11 @@ TVantorDeUpdateMainFrom::TVantorDeUpdateMainFrom(QWidget* Owner, IVantorContextS
   mmoLog->setReadOnly(true);
   mmoLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmoLog->setPlainText("mmoLog");
+  // A timer of the window's own, so that none outlives it (nor the library its code is in).
+  FLogRepaint = new QTimer(this);
+  FLogRepaint->setSingleShot(true);
+  FLogRepaint->setInterval(kLogRepaintInterval);
+  connect(FLogRepaint, &QTimer::timeout, mmoLog, [this] { mmoLog->setUpdatesEnabled(true); });
   btnUpdateSelectNormDB = new QPushButton(Utf8(SUpdateSelectedCaption), this);
   btnUpdateSelectNormDB->setObjectName("btnUpdateSelectNormDB");
   btnUpdateSelectNormDB->setAutoDefault(false);
@@ -153,6 +163,11 @@ void TVantorDeUpdateMainFrom::reject() {
 
 void TVantorDeUpdateMainFrom::Log(const std::string& Line) {
   mmoLog->appendPlainText(QString::fromStdString(Shown(Line)));
+  // The text is there at once; only its painting waits for the next repaint.
+  if (FRunning && mmoLog->updatesEnabled()) {
+    mmoLog->setUpdatesEnabled(false);
+    FLogRepaint->start();
+  }
 }
 
 template <class F>
@@ -163,6 +178,8 @@ void TVantorDeUpdateMainFrom::RunCommand(F&& Body) {
   TFinally done{[&] {
     progress.Hide();
     FRunning = false;
+    FLogRepaint->stop();
+    mmoLog->setUpdatesEnabled(true);
   }};
   progress.Show(nullptr, SProgressCaption, ProgressInterval);
   mmoLog->clear();

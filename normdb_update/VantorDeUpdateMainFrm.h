@@ -18,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class TMirelTreeView;
 
 // Modal result of a window closed through its frame.
@@ -70,6 +71,7 @@ class TVantorDeUpdateMainFrom : public QDialog {
   Ref<IVantorContextService> FContextService;
   std::unique_ptr<TVantorUpdateOperator> FOperator;
   bool FRunning = false;
+  QTimer* FLogRepaint = nullptr;  // ends the pause of the log's painting (see Log)
   // While a command runs: the folder its walks write into, and the root as configured
   // (without a trailing '/') that the log and the messages name in its place.
   std::string FBuildDir, FShownDir;

@@ -308,6 +308,7 @@ TEST_F(MainForm, FailureInsideACommand) {
   EXPECT_TRUE(form.isEnabled());
   EXPECT_TRUE(form.isVisible());
   EXPECT_FALSE(form.Running());
+  EXPECT_TRUE(form.mmoLog->updatesEnabled());  // a paused repaint of the log ends with the command
   const auto lines = LogLines(form.mmoLog);
   ASSERT_EQ(lines.size(), 6u);  // the norm walks of 北京, then the failing library
   EXPECT_EQ(lines.back(), R() + "北京/专业库/天津北京联合定额/市政/");
