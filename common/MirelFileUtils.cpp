@@ -51,11 +51,16 @@ bool DeleteDirectory(const std::string& Dir) {
 
 std::string GetExePath() {
   if (!gExePathOverride.empty()) return IncludeTrailingPathDelimiter(gExePathOverride);
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
-  std::string s = exe.string();
-  return s.substr(0, s.rfind('/') + 1);
+  // A process's program does not change: it is looked up once (a transfer asks for it
+  // several times).
+  static const std::string folder = [] {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::string("./");
+    std::string s = exe.string();
+    return s.substr(0, s.rfind('/') + 1);
+  }();
+  return folder;
 }
 
 void SetExePathForTesting(const std::string& Path) { gExePathOverride = Path; }

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "Application.h"
+#include "Classes.h"
 #include "MirelHashUtils.h"
 #include "SysUtils.h"
 #include "VantorNormDBUpdateConsts.h"
@@ -83,9 +84,8 @@ bool TADOConnectionHelper::TableExists(const std::string& TableName) {
   OpenConnection();
   bool found = false;
   try {
-    std::string want = UpperCase(TableName);
     for (const std::string& name : FConnection->GetTableNames())
-      if (strcasecmp(UpperCase(name).c_str(), want.c_str()) == 0) {
+      if (SameText(name, TableName)) {  // ASCII letters in either case, as UpperCase folds them
         found = true;
         break;
       }

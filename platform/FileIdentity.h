@@ -12,6 +12,7 @@ struct TFileIdentity {
   uint64_t Device = 0, Inode = 0;
   int64_t Size = 0;
   int64_t ModifiedNs = 0, ChangedNs = 0;
+  bool Regular = false;  // a regular file (not a folder or device)
   bool operator==(const TFileIdentity&) const = default;
   bool SameFile(const TFileIdentity& o) const { return Device == o.Device && Inode == o.Inode; }
 
@@ -24,6 +25,7 @@ struct TFileIdentity {
     Identity.Size = int64_t(st.st_size);
     Identity.ModifiedNs = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     Identity.ChangedNs = int64_t(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    Identity.Regular = S_ISREG(st.st_mode);
     return true;
   }
 };

@@ -4,7 +4,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "AccessSql.h"
@@ -370,16 +369,23 @@ TSqliteConnection::~TSqliteConnection() {
 
 void TSqliteConnection::Open(const std::string& ConnectionString) {
   if (FDb) return;
-  TConnectionParams p = TConnectionParams::Parse(ConnectionString);
-  std::error_code ec;
-  const bool exists = std::filesystem::is_regular_file(p.DataSource, ec);
+  // Builders open the same few files again and again: the last string's parse is kept.
+  static thread_local std::string lastString;
+  static thread_local TConnectionParams lastParams;
+  if (lastString.empty() || ConnectionString != lastString) {
+    lastParams = TConnectionParams::Parse(ConnectionString);
+    lastString = ConnectionString;
+  }
+  const TConnectionParams p = lastParams;
+  // One look at the file: whether it is there, and what it is.
+  TFileIdentity now;
+  const bool exists = TFileIdentity::Of(p.DataSource, now) && now.Regular;
   // A kept connection of this file, left as it is, is taken back. One whose file has
   // changed or gone, or that holds this file under another name, is closed first, so
   // that neither its lock nor its journal meets the new connection's.
   TKeptStore& kept = Kept();
   if (!kept.Items.empty()) {
-    TFileIdentity now;
-    const bool known = exists && TFileIdentity::Of(p.DataSource, now);
+    const bool known = exists;
     for (size_t i = kept.Items.size(); i-- > 0;) {
       TKept& k = kept.Items[i];
       const bool samePath = k.Path == p.DataSource;
@@ -432,7 +438,8 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   FDb = guard.release();
   FPath = p.DataSource;
   FExclusive = p.Exclusive;
-  if (!TFileIdentity::Of(FPath, FOpened)) FOpened = TFileIdentity();
+  // Opening wrote nothing: the file is the one looked at above.
+  FOpened = now;
 }
 
 void TSqliteConnection::Close() {
