@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -59,6 +60,18 @@ void Exec(sqlite3* db, const std::string& File, const std::string& Sql) {
     sqlite3_free(err);
     Fail(File, Format("%s: %s", Sql, m));
   }
+}
+
+// The records come back in the order they were written, the row id's. A field may take
+// the name "rowid" (or "_rowid_", "oid") for itself, and the name then means the field: the
+// first of the three that no column has reaches the row id; with all three taken, a plain
+// scan of the table (no index) goes in row id order.
+std::string InWrittenOrder(const std::vector<std::string>& Columns) {
+  for (const char* name : {"rowid", "_rowid_", "oid"})
+    if (std::none_of(Columns.begin(), Columns.end(),
+                     [&](const std::string& c) { return SameTextAscii(c, name); }))
+      return std::string(" ORDER BY ") + name;
+  return " NOT INDEXED";
 }
 
 const char* Affinity(uint8_t DataType) {
@@ -262,12 +275,14 @@ std::vector<Ref<TEngineTable>> ReadModel(sqlite3* db, const std::string& File, u
     std::string idColumn = S.KeyIndex() >= 0 ? S.Field(size_t(S.KeyIndex())).Name() : RecIDColumn;
     std::string sql = "SELECT " + Quote(idColumn);
     std::vector<size_t> stored;
+    std::vector<std::string> columns{idColumn};
     for (size_t i = 0; i < S.Size(); ++i)
       if (IsStored(S.Field(i))) {
         stored.push_back(i);
         sql += ", " + Quote(S.Field(i).Name());
+        columns.push_back(S.Field(i).Name());
       }
-    sql += " FROM " + Quote(T.Name()) + " ORDER BY rowid";
+    sql += " FROM " + Quote(T.Name()) + InWrittenOrder(columns);
     TStmt rs = Prepare(db, File, sql);
     while ((rc = sqlite3_step(rs.get())) == SQLITE_ROW) {
       if (sqlite3_column_type(rs.get(), 0) != SQLITE_INTEGER || sqlite3_column_int64(rs.get(), 0) == 0)

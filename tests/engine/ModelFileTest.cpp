@@ -113,6 +113,40 @@ TEST_F(ModelFileTest, CurrencyAmountsComeBackBitForBit) {
   EXPECT_TRUE(SameBits(back->FindByID(1)->GetAsVariant("Amount"), Variant::FromCurrency(1.23456)));
 }
 
+TEST_F(ModelFileTest, RecordsComeBackInTheirOrderWhateverTheFieldsAreCalled) {
+  // Fields may take SQLite's names for the row id: the records still come back in the order
+  // they had, not in the order of those fields' values.
+  const std::vector<std::vector<TFieldDef>> schemas = {
+      {{"RowID", ofkKeyField, 0}, {"Code", ofkDataField, oftString, "", 20}},
+      {{"ID", ofkKeyField, 0},
+       {"rowid", ofkDataField, oftInteger},
+       {"Code", ofkDataField, oftString, "", 20}},
+      {{"OID", ofkKeyField, 0},
+       {"ROWID", ofkDataField, oftInteger},
+       {"_rowid_", ofkDataField, oftInteger},
+       {"Code", ofkDataField, oftString, "", 20}},
+  };
+  for (size_t n = 0; n < schemas.size(); ++n) {
+    Ref<IOrmixModel> m = E->CreateModel(0, nullptr);
+    Ref<IOrmixTable> t = m->GetDatabase(0)->GetTables()->AddTable("T");
+    DefineFields(t.get(), schemas[n]);
+    std::vector<std::string> codes;
+    for (int i = 0; i < 5; ++i) {
+      std::vector<std::pair<std::string, Variant>> row{{schemas[n][0].Name, 50 - i * 10},
+                                                       {"Code", "c" + std::to_string(i)}};
+      for (size_t f = 1; f + 1 < schemas[n].size(); ++f) row.emplace_back(schemas[n][f].Name, 9 - i);
+      AddRow(t.get(), row);
+      codes.push_back("c" + std::to_string(i));
+    }
+    fs::path p = Dir / ("order" + std::to_string(n) + ".ormix");
+    Save(m.get(), p);
+    Ref<IOrmixTable> back = Load(p)->GetDatabase(0)->GetTables()->FindTable("T");
+    std::vector<std::string> got;
+    for (int i = 0; i < back->GetRecordCount(); ++i) got.push_back(back->GetRecord(i)->GetAsString("Code"));
+    EXPECT_EQ(got, codes) << "schema " << n;
+  }
+}
+
 TEST_F(ModelFileTest, ModelFileIsPlainSQLite) {
   fs::path p = Dir / "m.ormix";
   Save(SampleModel().get(), p);
