@@ -121,10 +121,6 @@ std::string ProbeWritable(const std::string& Dir) {
 
 }  // namespace
 
-std::string JoinPath(const std::string& Dir, const std::string& Name) {
-  return IncludeTrailingPathDelimiter(Dir) + Name;
-}
-
 TReleaseRoot TVantorUpdateOperator::ReadReleaseRoot() { return ReadRoot(); }
 
 std::string TVantorUpdateOperator::GetReleaseDir() { return ReadRoot().Dir; }

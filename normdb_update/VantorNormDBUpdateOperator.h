@@ -211,6 +211,3 @@ class TVantorUpdateOperator {
   // MixResCodeDict.
   void ImportMixResTables(TDataOperater* Operater, INormDBTrade* Trade);
 };
-
-// Folder + name, with a '/' in between when the folder lacks one.
-std::string JoinPath(const std::string& Dir, const std::string& Name);

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "FileAttrs.h"
 #include "FileSystem.h"
 #include "SysUtils.h"
 #include "VantorNormDBUpdateConsts.h"
@@ -37,9 +38,6 @@ constexpr const char* kDesktopFiles[] = {"Thumbs.db", "desktop.ini"};
 constexpr const char* kKindDirs[] = {NormBaseDirName, BQBaseDirName, TradeDirName};
 constexpr const char* kWorkInfix = ".normdb-new-";
 
-std::string Join(const std::string& Dir, const std::string& Name) {
-  return Dir.empty() || Dir.back() == '/' ? Dir + Name : Dir + "/" + Name;
-}
 std::string ParentOf(const std::string& Path) {
   const size_t slash = Path.rfind('/');
   return slash == std::string::npos ? "." : slash == 0 ? "/" : Path.substr(0, slash);
@@ -101,7 +99,7 @@ void CheckLevel(int Fd, const std::string& Path, int Level, const TMount& Mount,
   std::vector<std::string> names;
   if (!Entries(Fd, names)) throw Exception(Format(SUnreadableEntry, Shown, Path, std::strerror(errno)));
   for (const std::string& name : names) {
-    const std::string path = Join(Path, name);
+    const std::string path = JoinPath(Path, name);
     struct stat st;
     if (fstatat(Fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       // Gone meanwhile; or below the checked levels in a folder of the owner's without
@@ -133,7 +131,7 @@ std::string RemoveEntries(int Fd, const std::string& Path, const TMount& Mount) 
   if (!Entries(Fd, names)) return Path;
   std::string left;
   for (const std::string& name : names) {
-    const std::string path = Join(Path, name);
+    const std::string path = JoinPath(Path, name);
     struct stat st;
     if (fstatat(Fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       if (errno != ENOENT && left.empty()) left = path;
@@ -175,7 +173,7 @@ void FlushEntries(int Fd, const std::string& Path) {
   std::vector<std::string> names;
   if (!Entries(Fd, names)) FlushFailed(Path, errno);
   for (const std::string& name : names) {
-    const std::string path = Join(Path, name);
+    const std::string path = JoinPath(Path, name);
     struct stat st;
     if (fstatat(Fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) FlushFailed(path, errno);
     if (S_ISREG(st.st_mode)) {
@@ -260,7 +258,7 @@ TReleaseBuild::TReleaseBuild(const std::string& Root) : FRoot(Root), FDir(Root) 
     FWhy = SRootIsMountPoint;
     return;
   }
-  std::string work = Join(parentPath, "." + NameOf(Root) + kWorkInfix + "XXXXXX");
+  std::string work = JoinPath(parentPath, "." + NameOf(Root) + kWorkInfix + "XXXXXX");
   if (!mkdtemp(work.data())) {
     FInPlace = true;
     FWhy = std::strerror(errno);
@@ -313,7 +311,7 @@ std::string TReleaseBuild::Publish() {
     throw Exception(Format(SFlushFailed, parentPath, std::strerror(err)));
   }
   FPublished = true;
-  return RemoveTree(Join(parentPath, old), false);
+  return RemoveTree(JoinPath(parentPath, old), false);
 }
 
 std::string RemoveStaleWorkDirs(const std::string& Root) {
@@ -328,7 +326,7 @@ std::string RemoveStaleWorkDirs(const std::string& Root) {
     if (name.rfind(prefix, 0) != 0) continue;
     const std::string rest = name.substr(prefix.size());
     if (!(rest.size() == 6 || (rest.size() == 10 && rest.compare(6, 4, "-old") == 0))) continue;
-    const std::string path = Join(parentPath, name);
+    const std::string path = JoinPath(parentPath, name);
     TFd dir(OpenDirAt(parent.Get(), name, false));
     if (dir.Get() < 0 || !LockNow(dir.Get())) continue;  // not a folder, or a running command's
     try {

@@ -11,9 +11,9 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
+#include <utility>
 
 #include "FileAttrs.h"
-#include "FileSystem.h"
 #include "SysUtils.h"
 #include "VantorNormDBUpdateUtils.h"
 
@@ -48,40 +48,34 @@ std::string HolderOf(int Fd) {
 
 }  // namespace
 
-TFolderLock::TFolderLock(int Fd, bool Exclusive, const std::string& Shown) : FFd(Fd) {
-  if (TFileSystem::Current().Lock(FFd, (Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return;
+TFolderLock::TFolderLock(TFd Fd, bool Exclusive, const std::string& Shown) : FFd(std::move(Fd)) {
+  if (TFileSystem::Current().Lock(FFd.Get(), (Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) return;
   const int err = errno;
-  const std::string holder = err == EWOULDBLOCK ? HolderOf(FFd) : "";
-  close(FFd);
+  const std::string holder = err == EWOULDBLOCK ? HolderOf(FFd.Get()) : "";
   if (err == EWOULDBLOCK) throw Exception(Format(SFolderInUse, Shown, holder));
   throw Exception(Format(SLockFailed, Shown, std::strerror(err)));
 }
 
-TFolderLock::~TFolderLock() { close(FFd); }
-
 TVantorRunLock::TVantorRunLock(const std::string& TemplateDir, const std::string& ReleaseDir) {
   std::vector<std::string> made;  // folders made here, outermost first
   try {
-    const int templ = open(TemplateDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (templ < 0) throw Exception(Format(SLockFailed, TemplateDir, std::strerror(errno)));
-    FLocks.push_back(std::make_unique<TFolderLock>(templ, true, TemplateDir));
+    TFd templ(open(TemplateDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (templ.Get() < 0) throw Exception(Format(SLockFailed, TemplateDir, std::strerror(errno)));
+    FLocks.push_back(std::make_unique<TFolderLock>(std::move(templ), true, TemplateDir));
 
     std::error_code ec;
     const std::string root = ResolvedPath(ReleaseDir, ec);
     if (ec) throw Exception(Format(SLockFailed, ReleaseDir, ec.message()));
     // Down from "/" by handle: each folder shared, the root exclusive.
-    int at = open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (at < 0) throw Exception(Format(SLockFailed, "/", std::strerror(errno)));
-    std::unique_ptr<int, void (*)(int*)> cursor(&at, [](int* f) {
-      if (*f >= 0) close(*f);
-    });
+    TFd at(open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (at.Get() < 0) throw Exception(Format(SLockFailed, "/", std::strerror(errno)));
     std::string path = "/";
     size_t pos = 1;
     for (;;) {
       const bool last = pos >= root.size();
-      const int fd = openat(at, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-      if (fd >= 0)
-        FLocks.push_back(std::make_unique<TFolderLock>(fd, last, path));
+      TFd fd(openat(at.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (fd.Get() >= 0)
+        FLocks.push_back(std::make_unique<TFolderLock>(std::move(fd), last, path));
       else if (last || errno != EACCES)
         throw Exception(Format(SLockFailed, path, std::strerror(errno)));
       if (last) break;
@@ -89,11 +83,10 @@ TVantorRunLock::TVantorRunLock(const std::string& TemplateDir, const std::string
       const std::string name = root.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
       pos = slash == std::string::npos ? root.size() : slash + 1;
       path = IncludeTrailingPathDelimiter(path) + name;
-      if (mkdirat(at, name.c_str(), 0777) == 0) made.push_back(path);
-      const int next = openat(at, name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      if (next < 0) throw Exception(Format(SLockFailed, path, std::strerror(errno)));
-      close(at);
-      at = next;
+      if (mkdirat(at.Get(), name.c_str(), 0777) == 0) made.push_back(path);
+      TFd next(openat(at.Get(), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+      if (next.Get() < 0) throw Exception(Format(SLockFailed, path, std::strerror(errno)));
+      at = std::move(next);  // the folder above is closed with next
     }
   } catch (...) {
     FLocks.clear();

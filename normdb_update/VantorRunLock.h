@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "FileSystem.h"
+
 // A lock (flock, through the file-system seam) on a folder's own handle, held until
 // destruction. The folder is opened read-only without following a link, so the lock needs
 // no write permission, makes no file and truncates nothing; it belongs to the open file,
@@ -17,13 +19,10 @@ class TFolderLock {
   // Opens the folder Fd names (taken over) and locks it, Exclusive or shared. Raises
   // Exception naming Shown when another command holds it (with the holder's process id
   // where the system tells it) or when it cannot be locked.
-  TFolderLock(int Fd, bool Exclusive, const std::string& Shown);
-  ~TFolderLock();
-  TFolderLock(const TFolderLock&) = delete;
-  TFolderLock& operator=(const TFolderLock&) = delete;
+  TFolderLock(TFd Fd, bool Exclusive, const std::string& Shown);
 
  private:
-  int FFd = -1;
+  TFd FFd;
 };
 
 class TVantorRunLock {

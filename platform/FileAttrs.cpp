@@ -62,6 +62,10 @@ std::string IncludeTrailingPathDelimiter(const std::string& Path) {
   return Path + '/';
 }
 
+std::string JoinPath(const std::string& Dir, const std::string& Name) {
+  return IncludeTrailingPathDelimiter(Dir) + Name;
+}
+
 bool DirectoryExists(const std::string& Path) {
   struct stat st;
   return !Path.empty() && stat(Path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);

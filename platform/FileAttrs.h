@@ -40,6 +40,9 @@ MIREL_EXPORT std::vector<TSearchRec> ListDirectory(const std::string& Dir, bool*
 
 // Folder path with a trailing '/' added when missing (an empty path stays empty).
 MIREL_EXPORT std::string IncludeTrailingPathDelimiter(const std::string& Path);
+// Folder + name, with a '/' in between when the folder lacks one (an empty folder adds
+// nothing).
+MIREL_EXPORT std::string JoinPath(const std::string& Dir, const std::string& Name);
 // Whether a folder Path exists (following a link, as the Windows test does).
 MIREL_EXPORT bool DirectoryExists(const std::string& Path);
 // Whether Path exists as anything but a folder (a dangling link counts).
