@@ -289,12 +289,10 @@ int TEngineRecord::FieldIndex(const std::string& FieldName) {
   return i;
 }
 
-size_t TEngineRecord::FieldAt(int32_t Index) {
-  if (Index < 0 || size_t(Index) >= FSchema->Size())
-    throw EOrmixException(Format("Field index %d out of range (%d fields in table \"%s\")", Index,
-                                 int(FSchema->Size()), FTable ? FTable->Name() : std::string()),
-                          oecIndex);
-  return size_t(Index);
+void TEngineRecord::NoFieldAt(int32_t Index) {
+  throw EOrmixException(Format("Field index %d out of range (%d fields in table \"%s\")", Index,
+                               int(FSchema->Size()), FTable ? FTable->Name() : std::string()),
+                        oecIndex);
 }
 
 TEngineValue TEngineRecord::Value(size_t i, int Depth) {
@@ -465,7 +463,8 @@ void TEngineRecord::SetAsFloat(const std::string& FieldName, double Value) {
 }
 Variant TEngineRecord::VariantOf(size_t i) {
   Variant v = GetValue(i);
-  return v.IsEmpty() ? Variant::Null() : v;
+  if (v.IsEmpty()) return Variant::Null();
+  return v;  // moved, not copied
 }
 Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
   return VariantOf(size_t(FieldIndex(FieldName)));

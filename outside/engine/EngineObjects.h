@@ -199,7 +199,11 @@ class TEngineRecord final : public TSingleThreadObject<IOrmixRecord, IOrmixIndex
   friend class TEngineTable;
   TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema, uint32_t Cells);
   int FieldIndex(const std::string& FieldName);  // raises for an unknown field
-  size_t FieldAt(int32_t Index);                 // raises for a position out of range
+  size_t FieldAt(int32_t Index) {                // raises for a position out of range
+    if (uint32_t(Index) >= FSchema->Size()) NoFieldAt(Index);
+    return size_t(Index);
+  }
+  [[noreturn]] void NoFieldAt(int32_t Index);
   // The getters by position i, naming the field as FieldName in a conversion's error.
   bool BooleanOf(size_t i, const std::string& FieldName);
   double FloatOf(size_t i, const std::string& FieldName);
