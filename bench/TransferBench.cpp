@@ -2,11 +2,14 @@
 // doubles, Chinese text) from an engine table into a release database, once through
 // ImportTableViaExcel (workbook, TempTBL, INSERT, drop, in batches) and once through one
 // prepared INSERT in one transaction. Reports both times, their ratio and peak memory.
+// BM_WriteWorkbooks times the hand-off writer alone on the same records: every batch's
+// workbook written, no database.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include "SqliteDb.h"
 #include "UnitInit.h"
 #include "VantorDBService.h"
+#include "VantorExcelOperator.h"
 #include "VantorModelUtils.h"
 #include "VantorNormDBUpdateOperator.h"
 
@@ -155,6 +159,19 @@ void BM_HandOffAgainstDirectInsert(benchmark::State& State) {
   fs::remove_all(dir);
 }
 BENCHMARK(BM_HandOffAgainstDirectInsert)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WriteWorkbooks(benchmark::State& State) {
+  const fs::path file = fs::temp_directory_path() / ("normdb-bench-" + std::to_string(getpid()) + ".xls");
+  Ref<IOrmixTable> source = MakeSource();
+  const int32_t batch = BiffMaxRows - 1;
+  for (auto _ : State)
+    for (int32_t first = 0; first < kRecords; first += batch)
+      TVantorExcelOperator(file.string())
+          .WriteTable(source.get(), "Sheet1", first, std::min(batch, kRecords - first));
+  State.SetItemsProcessed(State.iterations() * kRecords);
+  fs::remove(file);
+}
+BENCHMARK(BM_WriteWorkbooks)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

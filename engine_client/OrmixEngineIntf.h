@@ -2,7 +2,8 @@
 // tables, views, records, schemas, the model loader and saver, and the expression parser.
 // Both the engine library and its callers are built against this header; objects cross
 // the library boundary only as these counted interfaces. Indexes count from 0, record
-// identifiers are integers unique per table, fields go by name (compared ignoring case).
+// identifiers are integers unique per table, fields go by name (compared ignoring case),
+// or by position through the optional IOrmixIndexedRecord.
 #pragma once
 
 #include <cstdint>
@@ -102,6 +103,25 @@ class IOrmixRecord : public IInterface {
   virtual bool IsNull(const std::string& FieldName) = 0;
   virtual void SetNull(const std::string& FieldName) = 0;
   virtual Ref<IOrmixTable> GetTable() = 0;  // nil for a record not yet added
+};
+
+// A record's fields by position, for a caller that reads the same fields of many records:
+// the name is looked up once instead of in every call. Optional: a caller asks a record
+// for it through QueryInterface and reads by name when an engine's records lack it.
+// A position counts in the record's field list (GetFieldSchemas) and holds for every
+// record that answers the same list, as long as no field of it is added or renamed.
+// The getters give, convert and raise exactly as their by-name forms of IOrmixRecord
+// given the field's name as the list spells it; a position out of range raises.
+class IOrmixIndexedRecord : public IInterface {
+ public:
+  static constexpr TGUID IID = MakeGUID("{4228E336-B42E-494D-9C99-F55E8C9CC0CC}");
+  virtual Ref<IOrmixFieldSchemas> GetFieldSchemas() = 0;
+  // The position of the field as the by-name calls find it (ignoring case), -1 when the
+  // record has no field of that name.
+  virtual int32_t IndexOfField(const std::string& FieldName) = 0;
+  virtual bool GetAsBooleanAt(int32_t Index) = 0;
+  virtual double GetAsFloatAt(int32_t Index) = 0;
+  virtual Variant GetAsVariantAt(int32_t Index) = 0;  // Null for a null field
 };
 
 // The records of a table as a filter selects them; a table is also a view of itself.

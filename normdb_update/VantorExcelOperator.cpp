@@ -42,6 +42,55 @@ void CheckCellText(const std::string& Text, const std::string& Table, const std:
   if (!Utf8Valid(Text)) TextNotUtf8(Table, Field, Record);
 }
 
+// Reads the fields of the writer's list from one record after another. The names are
+// looked up once, in the field list of the first record that answers by position
+// (IOrmixIndexedRecord); a record of another field list, or of an engine without that
+// interface, is read by name. A field the records lack, or spell otherwise (the engine's
+// messages name a field as the caller does), is read by name too: the by-name call gives
+// the engine's own error or message.
+class TFieldReader {
+ public:
+  explicit TFieldReader(const std::vector<std::string>& Names) : FNames(Names) {}
+
+  void SetRecord(IOrmixRecord* Record) {
+    FRecord = Record;
+    FIndexed = Supports<IOrmixIndexedRecord>(Record);
+    if (!FIndexed) return;
+    Ref<IOrmixFieldSchemas> list = FIndexed->GetFieldSchemas();
+    if (!FList && list) Resolve(list);
+    if (!list || list != FList) FIndexed = nullptr;
+  }
+  Variant GetAsVariant(size_t r) {
+    const int32_t i = Position(r);
+    return i >= 0 ? FIndexed->GetAsVariantAt(i) : FRecord->GetAsVariant(FNames[r]);
+  }
+  bool GetAsBoolean(size_t r) {
+    const int32_t i = Position(r);
+    return i >= 0 ? FIndexed->GetAsBooleanAt(i) : FRecord->GetAsBoolean(FNames[r]);
+  }
+  double GetAsFloat(size_t r) {
+    const int32_t i = Position(r);
+    return i >= 0 ? FIndexed->GetAsFloatAt(i) : FRecord->GetAsFloat(FNames[r]);
+  }
+
+ private:
+  int32_t Position(size_t r) const { return FIndexed ? FPositions[r] : -1; }
+  void Resolve(const Ref<IOrmixFieldSchemas>& List) {
+    FList = List;
+    for (const std::string& name : FNames) {
+      int32_t i = FIndexed->IndexOfField(name);
+      if (i >= 0 && List->GetItem(i)->GetName() != name) i = -1;
+      FPositions.push_back(i);
+    }
+  }
+
+  const std::vector<std::string>& FNames;
+  Ref<IOrmixFieldSchemas> FList;    // the field list the positions count in
+  std::vector<int32_t> FPositions;  // per name, -1: by name
+  IOrmixRecord* FRecord = nullptr;
+  Ref<IOrmixIndexedRecord> FIndexed;  // the current record's, nil: by name
+};
+
 std::string NameOfViewTable(IOrmixView* View) {
   Ref<IOrmixTable> t = View->GetTable();
   return t ? t->GetName() : std::string();
@@ -82,25 +131,29 @@ void TVantorExcelOperator::WriteView(IOrmixView* View, const std::string& SheetN
 void TVantorExcelOperator::CheckTextLengths(IOrmixView* Records, IOrmixFieldSchemas* Fields,
                                             const std::string& TableName, int32_t First, int32_t Count) {
   // Only fields that can hold text: strings, memos and the codes without a fixed kind.
-  std::vector<std::pair<std::string, bool>> texts;  // name, read as string (else variant)
+  std::vector<std::string> names;
+  std::vector<bool> asString;  // read as string (else variant)
   for (int32_t r = 0; r < Fields->GetCount(); ++r) {
     Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
     uint8_t code = f->GetDataType();
-    if (code == oftString)
-      texts.emplace_back(f->GetName(), true);
-    else if (code == kUnnamedTypeCode || code == oftMemo || code > oftMemo)
-      texts.emplace_back(f->GetName(), false);
+    if (code == oftString || code == kUnnamedTypeCode || code >= oftMemo) {
+      names.push_back(f->GetName());
+      asString.push_back(code == oftString);
+    }
   }
-  if (texts.empty()) return;
+  if (names.empty()) return;
+  TFieldReader reader(names);
   for (int32_t q = First; q < First + Count; ++q) {
     Ref<IOrmixRecord> record = Records->GetRecord(q);
-    for (const auto& [name, asString] : texts) {
+    reader.SetRecord(record.get());
+    for (size_t k = 0; k < names.size(); ++k) {
+      const std::string& name = names[k];
       // A string field's value of another type counts as its text; a null has none.
-      const Variant v = record->GetAsVariant(name);
+      const Variant v = reader.GetAsVariant(k);
       std::string converted;
       const std::string* text = v.StringValue();
       if (!text) {
-        if (!asString || v.IsEmptyOrNull()) continue;
+        if (!asString[k] || v.IsEmptyOrNull()) continue;
         text = &(converted = v.AsString());
       }
       CheckCellText(*text, TableName, name, q);
@@ -124,15 +177,14 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
                              int(Count), BiffMaxRows - 1));
 
   // The field list does not change while the sheet is filled: names and codes once.
-  struct TFieldInfo {
-    std::string Name;
-    uint8_t Code;
-  };
-  std::vector<TFieldInfo> fields;
+  std::vector<std::string> names;
+  std::vector<uint8_t> codes;
   for (int32_t r = 0; r < Fields->GetCount(); ++r) {
     Ref<IOrmixFieldSchema> f = Fields->GetItem(r);
-    fields.push_back({f->GetName(), f->GetDataType()});
+    names.push_back(f->GetName());
+    codes.push_back(f->GetDataType());
   }
+  TFieldReader reader(names);
 
   bool writeFile = true;
   try {
@@ -141,15 +193,16 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
       for (int32_t q = First; q < First + Count; ++q) {
         const int row = int(q - First) + 1;
         Ref<IOrmixRecord> record = Records->GetRecord(q);
-        for (int32_t r = 0; r < int32_t(fields.size()); ++r) {
-          const std::string& name = fields[size_t(r)].Name;
+        reader.SetRecord(record.get());
+        for (int32_t r = 0; r < int32_t(names.size()); ++r) {
+          const std::string& name = names[size_t(r)];
           if (q == First) sheet->SetText(int(r), 0, name);
-          const uint8_t code = fields[size_t(r)].Code;
+          const uint8_t code = codes[size_t(r)];
           // The typed fields: one look-up of the value, which a null leaves without a cell;
           // a value of another type goes through the record's own conversion.
           Variant v;
           if (code == oftString || code == oftBoolean || code == oftFloat) {
-            v = record->GetAsVariant(name);
+            v = reader.GetAsVariant(size_t(r));
             if (v.IsEmptyOrNull()) continue;
           }
           switch (code) {
@@ -167,18 +220,19 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
               break;
             }
             case oftBoolean:
-              sheet->SetBoolean(int(r), row,
-                                v.Type() == TVarType::Boolean ? v.AsBoolean() : record->GetAsBoolean(name));
+              sheet->SetBoolean(
+                  int(r), row,
+                  v.Type() == TVarType::Boolean ? v.AsBoolean() : reader.GetAsBoolean(size_t(r)));
               break;
             case oftFloat:
               sheet->SetNumber(int(r), row,
-                               v.Type() == TVarType::Double ? v.AsDouble() : record->GetAsFloat(name));
+                               v.Type() == TVarType::Double ? v.AsDouble() : reader.GetAsFloat(size_t(r)));
               break;
             default: {
               size_t tooLong = 0;
               bool notUtf8 = false;
               try {
-                v = record->GetAsVariant(name);
+                v = reader.GetAsVariant(size_t(r));
                 switch (v.Type()) {
                   case TVarType::Int64:
                     // A number cell is a double: an integer it cannot hold exactly goes as
@@ -213,7 +267,7 @@ void TVantorExcelOperator::Write(IOrmixView* Records, IOrmixFieldSchemas* Fields
               } catch (...) {
                 throw Exception("错误信息:列号：" + std::to_string(r) + "行号：" + std::to_string(q) +
                                 "字段名称" + name + "出现问题的数据：" +
-                                record->GetAsVariant(name).AsString());
+                                reader.GetAsVariant(size_t(r)).AsString());
               }
               if (tooLong || notUtf8) {
                 writeFile = false;

@@ -289,6 +289,12 @@ int TEngineRecord::FieldIndex(const std::string& FieldName) {
   return i;
 }
 
+void TEngineRecord::NoFieldAt(int32_t Index) {
+  throw EOrmixException(Format("Field index %d out of range (%d fields in table \"%s\")", Index,
+                               int(FSchema->Size()), FTable ? FTable->Name() : std::string()),
+                        oecIndex);
+}
+
 TEngineValue TEngineRecord::Value(size_t i, int Depth) {
   TEngineFieldSchema& f = FSchema->Field(i);
   if (f.IsKey()) return TEngineValue::OfInteger(FID);
@@ -424,29 +430,46 @@ int32_t TEngineRecord::GetAsInteger(const std::string& FieldName) {
 void TEngineRecord::SetAsInteger(const std::string& FieldName, int32_t Value) {
   SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
 }
-bool TEngineRecord::GetAsBoolean(const std::string& FieldName) {
-  int i = FieldIndex(FieldName);
-  Variant v = GetValue(size_t(i));
+bool TEngineRecord::BooleanOf(size_t i, const std::string& FieldName) {
+  Variant v = GetValue(i);
   return v.IsEmptyOrNull() ? false : CoerceToDataType(v, oftBoolean, FieldName).AsBoolean();
+}
+bool TEngineRecord::GetAsBoolean(const std::string& FieldName) {
+  return BooleanOf(size_t(FieldIndex(FieldName)), FieldName);
+}
+bool TEngineRecord::GetAsBooleanAt(int32_t Index) {
+  const size_t i = FieldAt(Index);
+  return BooleanOf(i, FSchema->Field(i).Name());
 }
 void TEngineRecord::SetAsBoolean(const std::string& FieldName, bool Value) {
   SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
 }
-double TEngineRecord::GetAsFloat(const std::string& FieldName) {
-  int i = FieldIndex(FieldName);
-  const TEngineValue c = Value(size_t(i));
+double TEngineRecord::FloatOf(size_t i, const std::string& FieldName) {
+  const TEngineValue c = Value(i);
   if (c.IsNull()) return 0.0;
   if (c.IsNumber()) return c.Number();  // as Variant::AsDouble gives it
   Variant v = c.ToVariant();
   return v.IsEmptyOrNull() ? 0.0 : CoerceToDataType(v, oftFloat, FieldName).AsDouble();
 }
+double TEngineRecord::GetAsFloat(const std::string& FieldName) {
+  return FloatOf(size_t(FieldIndex(FieldName)), FieldName);
+}
+double TEngineRecord::GetAsFloatAt(int32_t Index) {
+  const size_t i = FieldAt(Index);
+  return FloatOf(i, FSchema->Field(i).Name());
+}
 void TEngineRecord::SetAsFloat(const std::string& FieldName, double Value) {
   SetValue(size_t(FieldIndex(FieldName)), Variant(Value));
 }
-Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
-  Variant v = GetValue(size_t(FieldIndex(FieldName)));
-  return v.IsEmpty() ? Variant::Null() : v;
+Variant TEngineRecord::VariantOf(size_t i) {
+  Variant v = GetValue(i);
+  if (v.IsEmpty()) return Variant::Null();
+  return v;  // moved, not copied
 }
+Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
+  return VariantOf(size_t(FieldIndex(FieldName)));
+}
+Variant TEngineRecord::GetAsVariantAt(int32_t Index) { return VariantOf(FieldAt(Index)); }
 void TEngineRecord::SetAsVariant(const std::string& FieldName, const Variant& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Value);
 }

@@ -150,7 +150,7 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
 // Records, views and tables are counted for one thread at a time, as the engine is used.
 // A record: its identifier and one cell per field. The cells for the fields its schema
 // had when it was made follow the object in the same allocation.
-class TEngineRecord final : public TSingleThreadObject<IOrmixRecord> {
+class TEngineRecord final : public TSingleThreadObject<IOrmixRecord, IOrmixIndexedRecord> {
  public:
   // A new record of Table's (nil: of no table) with Schema's fields all null.
   static Ref<TEngineRecord> Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema);
@@ -171,6 +171,12 @@ class TEngineRecord final : public TSingleThreadObject<IOrmixRecord> {
   bool IsNull(const std::string& FieldName) override;
   void SetNull(const std::string& FieldName) override;
   Ref<IOrmixTable> GetTable() override;
+  // The fields by position in the record's schema.
+  Ref<IOrmixFieldSchemas> GetFieldSchemas() override { return FSchema.get(); }
+  int32_t IndexOfField(const std::string& FieldName) override { return FSchema->IndexOf(FieldName); }
+  bool GetAsBooleanAt(int32_t Index) override;
+  double GetAsFloatAt(int32_t Index) override;
+  Variant GetAsVariantAt(int32_t Index) override;
 
   // Value of field i (the identifier for the key field, the formula's result for a
   // calculated field); Depth counts nested formula evaluations.
@@ -193,9 +199,18 @@ class TEngineRecord final : public TSingleThreadObject<IOrmixRecord> {
   friend class TEngineTable;
   TEngineRecord(TEngineTable* Table, Ref<TEngineSchema> Schema, uint32_t Cells);
   int FieldIndex(const std::string& FieldName);  // raises for an unknown field
-  TEngineValue& Cell(size_t i);                  // room made for a field added later
-  void Changed();                                // a stored value changed
-  void Reset();                                  // back to a new record, for reuse
+  size_t FieldAt(int32_t Index) {                // raises for a position out of range
+    if (uint32_t(Index) >= FSchema->Size()) NoFieldAt(Index);
+    return size_t(Index);
+  }
+  [[noreturn]] void NoFieldAt(int32_t Index);
+  // The getters by position i, naming the field as FieldName in a conversion's error.
+  bool BooleanOf(size_t i, const std::string& FieldName);
+  double FloatOf(size_t i, const std::string& FieldName);
+  Variant VariantOf(size_t i);
+  TEngineValue& Cell(size_t i);  // room made for a field added later
+  void Changed();                // a stored value changed
+  void Reset();                  // back to a new record, for reuse
   void DropCells();
   Ref<TEngineSchema> FSchema;
   TEngineTable* FTable;            // the table that made it; nil once that table is gone
