@@ -238,6 +238,14 @@ TBiffSheetData Parse(std::string_view stream, const std::string& SheetName) {
         sheet.Data.FirstCol = Get16(d, 8);
         sheet.Data.LastCol = Get16(d, 10);
         sheet.HaveDims = true;
+        // Room for the cells of the used range at once, so that reading them copies none;
+        // no more than the rest of the stream can carry (a cell takes 6 bytes at least).
+        if (sheet.Data.LastRow > sheet.Data.FirstRow && sheet.Data.LastCol > sheet.Data.FirstCol &&
+            sheet.Data.Cells.empty()) {
+          const uint64_t range = uint64_t(sheet.Data.LastRow - sheet.Data.FirstRow) *
+                                 uint64_t(sheet.Data.LastCol - sheet.Data.FirstCol);
+          sheet.Data.Cells.reserve(size_t(std::min<uint64_t>(range, (stream.size() - sheetPos) / 6)));
+        }
         break;
       case Biff::kLabelSst: {  // LABELSST
         cellAt(d, 10);

@@ -123,7 +123,9 @@ constexpr size_t kMaxStatementBytes = 1000000000;
 
 class TPlainReader {
  public:
-  explicit TPlainReader(const std::string& Text) : p(Text.data()), end(Text.data() + Text.size()) {}
+  // With a Sink, each table and each row goes there as soon as it is read, and none is kept.
+  explicit TPlainReader(const std::string& Text, THostSQLSink* Sink = nullptr)
+      : p(Text.data()), end(Text.data() + Text.size()), FSink(Sink) {}
 
   bool Read(std::vector<THostSQLTable>& Tables) {
     while (true) {
@@ -139,8 +141,9 @@ class TPlainReader {
         return false;
       }
     }
-    for (size_t i = 0; i < Tables.size(); ++i)
-      if (!OrderByKey(Tables[i], FKeys[i])) return false;
+    if (!FSink)
+      for (size_t i = 0; i < Tables.size(); ++i)
+        if (!OrderByKey(Tables[i], FKeys[i])) return false;
     return true;
   }
 
@@ -149,6 +152,8 @@ class TPlainReader {
   const char* end;  // SQLite reads a text up to its first NUL byte: Skip moves the end there
   std::vector<std::vector<int64_t>> FKeys;        // per table: the key of every row, in insertion order
   std::vector<std::vector<TAffinity>> FAffinity;  // per table and column
+  THostSQLSink* FSink;
+  std::vector<Variant> FRow;  // the row going to the sink
 
   // Blanks between tokens; a vertical tab is none (an unrecognized token to SQLite).
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -281,6 +286,7 @@ class TPlainReader {
     Tables.push_back(std::move(t));
     FKeys.emplace_back();
     FAffinity.push_back(std::move(affinity));
+    if (FSink) FSink->Table(Tables.back());
     return true;
   }
 
@@ -309,6 +315,7 @@ class TPlainReader {
     if (key < width && std::find(order.begin(), order.end(), key) == order.end()) return false;
     if (!Keyword("VALUES")) return false;
     const bool allColumns = order.size() == width && std::is_sorted(order.begin(), order.end());
+    if (FSink) return InsertIntoSink(size_t(ti), width, order, key);
     do {
       if (!Punct('(')) return false;
       const size_t row = t.Values.size();
@@ -325,6 +332,32 @@ class TPlainReader {
       }
       if (!Punct(')')) return false;
       if (key < width) FKeys[size_t(ti)].push_back(t.Values[row + key].AsInt64());
+    } while (Punct(','));
+    return StatementEnd();
+  }
+
+  // The tuples of an INSERT, each handed to the sink as soon as it is read. A table's keys
+  // must rise from row to row, as the sink takes the rows in the order SQLite would give
+  // them: a key out of order (or given twice) fails the streamed read.
+  bool InsertIntoSink(size_t Table, size_t Width, const std::vector<size_t>& Order, size_t Key) {
+    std::vector<int64_t>& last = FKeys[Table];
+    do {
+      if (!Punct('(')) return false;
+      FRow.assign(Width, Variant::Null());
+      for (size_t k = 0; k < Order.size(); ++k) {
+        if (k && !Punct(',')) return false;
+        const size_t c = Order[k];
+        std::optional<Variant> v = Literal(FAffinity[Table][c], c == Key);
+        if (!v) return false;
+        FRow[c] = std::move(*v);
+      }
+      if (!Punct(')')) return false;
+      if (Key < Width) {
+        const int64_t id = FRow[Key].AsInt64();
+        if (!last.empty() && id <= last[0]) return false;
+        last.assign(1, id);
+      }
+      FSink->Row(Table, FRow);
     } while (Punct(','));
     return StatementEnd();
   }
@@ -460,6 +493,11 @@ std::string RowsInRowIdOrder(const THostSQLTable& T) {
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables) {
   Tables.clear();
   return Text.size() < kMaxStatementBytes && TPlainReader(Text).Read(Tables);
+}
+
+bool StreamPlainSQL(const std::string& Text, THostSQLSink& Sink) {
+  std::vector<THostSQLTable> tables;  // names and columns only
+  return Text.size() < kMaxStatementBytes && TPlainReader(Text, &Sink).Read(tables);
 }
 
 std::vector<THostSQLTable> ReadSQLThroughSQLite(const std::string& Text) {

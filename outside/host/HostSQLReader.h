@@ -34,6 +34,24 @@ struct THostSQLTable {
 // error SQLite would raise); the caller then reads the text through SQLite.
 bool ReadPlainSQL(const std::string& Text, std::vector<THostSQLTable>& Tables);
 
+// Takes the tables of a plain text as the reader meets them.
+class THostSQLSink {
+ public:
+  virtual ~THostSQLSink() = default;
+  // A table, when its CREATE is read: its name and columns, no rows.
+  virtual void Table(const THostSQLTable& Table) = 0;
+  // A row of table number TableIndex (in creation order, from 0): one value a column, Null
+  // where the row has none. The values may be moved from.
+  virtual void Row(size_t TableIndex, std::vector<Variant>& Values) = 0;
+};
+
+// ReadPlainSQL without holding the rows: each table and row goes to Sink as it is read,
+// which needs every table's rows to come in key order. Returns false for what ReadPlainSQL
+// refuses and for a key not above the one before it; Sink then holds part of the text and
+// is to be thrown away. When it returns true, Sink has been given exactly ReadPlainSQL's
+// tables and rows, in their order.
+bool StreamPlainSQL(const std::string& Text, THostSQLSink& Sink);
+
 // Runs Text in an in-memory SQLite database and reads back every table in creation order,
 // with every column a select of it shows, whatever names the columns take. Raises
 // Exception with SQLite's message on an SQL error.

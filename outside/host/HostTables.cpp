@@ -53,7 +53,8 @@ std::string ReadHostFile(const std::string& FileName) {
   if (fd < 0) throw Exception(Format("Cannot read %s", FileName));
   std::string text;
   struct stat st {};
-  if (fstat(fd, &st) == 0 && st.st_size > 0) text.resize(size_t(st.st_size));
+  // One byte over the size, so that the read meeting the end needs no bigger buffer.
+  if (fstat(fd, &st) == 0 && st.st_size > 0) text.resize(size_t(st.st_size) + 1);
   size_t got = 0;
   while (true) {
     if (got == text.size()) text.resize(std::max<size_t>(4096, text.size() * 2));
@@ -166,6 +167,57 @@ Ref<IOrmixEngine> HostEngine() {
   return *engine;
 }
 
+namespace {
+
+// An engine table with the columns of an SQL table: the key column as the key field.
+Ref<IOrmixTable> AddSQLTable(IOrmixTables* Tables, const THostSQLTable& T) {
+  Ref<IOrmixTable> table = Tables->AddTable(T.Name);
+  table->SetState(osEditing);
+  Ref<IOrmixFieldSchemas> fields = table->GetSchema()->GetFieldSchemas();
+  for (const auto& c : T.Columns) {
+    Ref<IOrmixFieldSchema> f = fields->Add(c.Key ? ofkKeyField : ofkDataField);
+    f->SetName(c.Name);
+    if (!c.Key) {
+      auto [code, size] = EngineType(c.Type);
+      f->SetDataType(code);
+      f->SetSize(size);
+    }
+  }
+  table->SetState(osReady);
+  return table;
+}
+
+// One row of an SQL table as a new record of Table; Values holds one value a column.
+void AddSQLRow(IOrmixTable* Table, const std::vector<THostSQLColumn>& Columns, const Variant* Values) {
+  Ref<IOrmixRecord> r = Table->NewRecord();
+  for (size_t c = 0; c < Columns.size(); ++c)
+    if (!Values[c].IsNull()) r->SetAsVariant(Columns[c].Name, Values[c]);
+  Table->AddRecord(r.get());
+}
+
+// The engine tables of a plain SQL text, made as the reader meets its tables and rows.
+class TModelSink : public THostSQLSink {
+ public:
+  explicit TModelSink(IOrmixModel* Model) : FTables(Model->GetDatabase(0)->GetTables()) {}
+  void Table(const THostSQLTable& T) override { FMade.push_back({AddSQLTable(FTables.get(), T), T.Columns}); }
+  void Row(size_t TableIndex, std::vector<Variant>& Values) override {
+    const TMade& m = FMade[TableIndex];
+    AddSQLRow(m.Table.get(), m.Columns, Values.data());
+    ++Records;
+  }
+  int64_t Records = 0;
+
+ private:
+  struct TMade {
+    Ref<IOrmixTable> Table;
+    std::vector<THostSQLColumn> Columns;
+  };
+  Ref<IOrmixTables> FTables;
+  std::vector<TMade> FMade;
+};
+
+}  // namespace
+
 THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileName) {
   THostModelFile file;
   file.FileName = FileName;
@@ -176,7 +228,21 @@ THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileNam
     THostLoadStats& stats = HostLoadStats();
     ++stats.Files;
     stats.Bytes += int64_t(sql.size());
-    if (ReadPlainSQL(sql, tables)) {
+    // The rows go straight into the engine while the text is plain and its keys come in
+    // order, so that they are never held twice. Anything else (an error of the engine too)
+    // starts afresh with the whole reading below, which gives what it always gave.
+    try {
+      Ref<IOrmixModel> model = Engine->CreateModel(0, nullptr);
+      TModelSink sink(model.get());
+      if (StreamPlainSQL(sql, sink)) {
+        file.Model = model;
+        stats.Records += sink.Records;
+      }
+    } catch (const std::exception&) {
+    }
+    if (file.Model) {
+      ++stats.PlainFiles;
+    } else if (ReadPlainSQL(sql, tables)) {
       ++stats.PlainFiles;
     } else {
       try {
@@ -188,33 +254,17 @@ THostModelFile ModelFromSQLFile(IOrmixEngine* Engine, const std::string& FileNam
   }  // the text is no longer needed
 
   try {
-    file.Model = Engine->CreateModel(0, nullptr);
-    Ref<IOrmixTables> engineTables = file.Model->GetDatabase(0)->GetTables();
-    for (auto& t : tables) {
-      Ref<IOrmixTable> table = engineTables->AddTable(t.Name);
-      table->SetState(osEditing);
-      Ref<IOrmixFieldSchemas> fields = table->GetSchema()->GetFieldSchemas();
-      for (const auto& c : t.Columns) {
-        Ref<IOrmixFieldSchema> f = fields->Add(c.Key ? ofkKeyField : ofkDataField);
-        f->SetName(c.Name);
-        if (!c.Key) {
-          auto [code, size] = EngineType(c.Type);
-          f->SetDataType(code);
-          f->SetSize(size);
-        }
+    if (!file.Model) {
+      file.Model = Engine->CreateModel(0, nullptr);
+      Ref<IOrmixTables> engineTables = file.Model->GetDatabase(0)->GetTables();
+      for (auto& t : tables) {
+        Ref<IOrmixTable> table = AddSQLTable(engineTables.get(), t);
+        const size_t width = t.Columns.size();
+        for (size_t row = 0; row < t.RowCount(); ++row)
+          AddSQLRow(table.get(), t.Columns, &t.Values[row * width]);
+        HostLoadStats().Records += int64_t(t.RowCount());
+        t.Values = {};  // each table's rows go as soon as the engine holds them
       }
-      table->SetState(osReady);
-      const size_t width = t.Columns.size();
-      for (size_t row = 0; row < t.RowCount(); ++row) {
-        Ref<IOrmixRecord> r = table->NewRecord();
-        for (size_t c = 0; c < width; ++c) {
-          const Variant& v = t.Values[row * width + c];
-          if (!v.IsNull()) r->SetAsVariant(t.Columns[c].Name, v);
-        }
-        table->AddRecord(r.get());
-      }
-      HostLoadStats().Records += int64_t(t.RowCount());
-      t.Values = {};  // each table's rows go as soon as the engine holds them
     }
     AddFormulas(file.Model.get(), file);
     file.Model->SetState(osReady);

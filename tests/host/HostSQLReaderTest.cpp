@@ -10,11 +10,40 @@
 
 namespace {
 
-// Whether the plain reader takes Sql; when it does, its tables must be SQLite's.
+// What the streamed read hands over, gathered into tables as ReadPlainSQL gives them.
+class TGatherRows : public THostSQLSink {
+ public:
+  std::vector<THostSQLTable> Tables;
+  void Table(const THostSQLTable& T) override {
+    EXPECT_TRUE(T.Values.empty());
+    Tables.push_back({T.Name, T.Columns, {}});
+  }
+  void Row(size_t I, std::vector<Variant>& Values) override {
+    EXPECT_EQ(Values.size(), Tables.at(I).Columns.size());
+    for (auto& v : Values) Tables[I].Values.push_back(std::move(v));
+  }
+};
+
+// Whether the streamed read takes Sql; when it does, it gives what the plain reader gives.
+bool StreamsLikePlain(const std::string& Sql) {
+  TGatherRows streamed;
+  if (!StreamPlainSQL(Sql, streamed)) return false;
+  std::vector<THostSQLTable> plain;
+  EXPECT_TRUE(ReadPlainSQL(Sql, plain)) << Sql;
+  EXPECT_EQ(SQLTablesText(streamed.Tables), SQLTablesText(plain)) << Sql;
+  return true;
+}
+
+// Whether the plain reader takes Sql; when it does, its tables must be SQLite's, and the
+// streamed read, when it takes Sql too, must give the same.
 bool ReadsLikeSQLite(const std::string& Sql) {
   std::vector<THostSQLTable> plain;
-  if (!ReadPlainSQL(Sql, plain)) return false;
+  if (!ReadPlainSQL(Sql, plain)) {
+    EXPECT_FALSE(StreamsLikePlain(Sql)) << Sql;
+    return false;
+  }
   EXPECT_EQ(SQLTablesText(plain), SQLTablesText(ReadSQLThroughSQLite(Sql))) << Sql;
+  StreamsLikePlain(Sql);
   return true;
 }
 
@@ -84,6 +113,29 @@ TEST(HostSQLReader, LeavesTablesOfOtherShapesToSQLite) {
   for (const char* sql : cases) {
     std::vector<THostSQLTable> t;
     EXPECT_FALSE(ReadPlainSQL(sql, t)) << sql;
+  }
+}
+
+// The streamed read takes the plain form while every table's keys rise from row to row,
+// across statements too; a key out of order or given twice is left to the whole read.
+TEST(HostSQLReader, StreamsRowsInKeyOrder) {
+  const std::string tables =
+      "CREATE TABLE T(ID INTEGER PRIMARY KEY, V TEXT);\nCREATE TABLE U(A INT, B TEXT);\n";
+  struct TCase {
+    const char* Sql;
+    bool Streams;
+  } cases[] = {
+      {"INSERT INTO T VALUES (1, 'a'), (2, 'b'); INSERT INTO U VALUES (2, 'x'), (1, 'y');", true},
+      {"INSERT INTO T VALUES (1, 'a'); INSERT INTO U VALUES (1, 'y'); INSERT INTO T VALUES (5, 'e');", true},
+      {"INSERT INTO T(V, ID) VALUES ('b', 2), ('c', 3); INSERT INTO U(B) VALUES ('only');", true},
+      {"INSERT INTO T VALUES (-3, 'a'), (0, 'b'), (4000000000, 'c');", true},
+      {"INSERT INTO T VALUES (2, 'b'), (1, 'a');", false},
+      {"INSERT INTO T VALUES (2, 'b'); INSERT INTO T VALUES (1, 'a');", false},
+      {"INSERT INTO T VALUES (1, 'a'), (1, 'b');", false},  // an error of SQLite's
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Sql);
+    EXPECT_EQ(StreamsLikePlain(tables + c.Sql), c.Streams);
   }
 }
 
