@@ -470,6 +470,33 @@ Variant TEngineRecord::GetAsVariant(const std::string& FieldName) {
   return VariantOf(size_t(FieldIndex(FieldName)));
 }
 Variant TEngineRecord::GetAsVariantAt(int32_t Index) { return VariantOf(FieldAt(Index)); }
+
+namespace {
+// IOrmixIndexedRecord of one record, made when asked for and gone with its last
+// reference. Every other identity is the record's own.
+class TIndexedRecord final : public TSingleThreadObject<IOrmixIndexedRecord> {
+ public:
+  explicit TIndexedRecord(TEngineRecord* Record) : FRecord(Record) {}
+  int32_t QueryInterface(const TGUID& IID, void** Obj) override {
+    if (IID == IOrmixIndexedRecord::IID) return TSingleThreadObject::QueryInterface(IID, Obj);
+    return FRecord->QueryInterface(IID, Obj);
+  }
+  Ref<IOrmixFieldSchemas> GetFieldSchemas() override { return FRecord->GetFieldSchemas(); }
+  int32_t IndexOfField(const std::string& FieldName) override { return FRecord->IndexOfField(FieldName); }
+  bool GetAsBooleanAt(int32_t Index) override { return FRecord->GetAsBooleanAt(Index); }
+  double GetAsFloatAt(int32_t Index) override { return FRecord->GetAsFloatAt(Index); }
+  Variant GetAsVariantAt(int32_t Index) override { return FRecord->GetAsVariantAt(Index); }
+
+ private:
+  Ref<TEngineRecord> FRecord;
+};
+}  // namespace
+
+bool TEngineRecord::QueryExtra(const TGUID& IID, void** Obj) {
+  if (IID != IOrmixIndexedRecord::IID) return false;
+  *Obj = static_cast<IInterface*>(static_cast<IOrmixIndexedRecord*>(new TIndexedRecord(this)));
+  return true;
+}
 void TEngineRecord::SetAsVariant(const std::string& FieldName, const Variant& Value) {
   SetValue(size_t(FieldIndex(FieldName)), Value);
 }

@@ -150,7 +150,7 @@ class TEngineSchema : public TInterfacedObject<IOrmixTableSchema, IOrmixFieldSch
 // Records, views and tables are counted for one thread at a time, as the engine is used.
 // A record: its identifier and one cell per field. The cells for the fields its schema
 // had when it was made follow the object in the same allocation.
-class TEngineRecord final : public TSingleThreadObject<IOrmixRecord, IOrmixIndexedRecord> {
+class TEngineRecord final : public TSingleThreadObject<IOrmixRecord> {
  public:
   // A new record of Table's (nil: of no table) with Schema's fields all null.
   static Ref<TEngineRecord> Make(TEngineTable* Table, const Ref<TEngineSchema>& Schema);
@@ -171,12 +171,14 @@ class TEngineRecord final : public TSingleThreadObject<IOrmixRecord, IOrmixIndex
   bool IsNull(const std::string& FieldName) override;
   void SetNull(const std::string& FieldName) override;
   Ref<IOrmixTable> GetTable() override;
-  // The fields by position in the record's schema.
-  Ref<IOrmixFieldSchemas> GetFieldSchemas() override { return FSchema.get(); }
-  int32_t IndexOfField(const std::string& FieldName) override { return FSchema->IndexOf(FieldName); }
-  bool GetAsBooleanAt(int32_t Index) override;
-  double GetAsFloatAt(int32_t Index) override;
-  Variant GetAsVariantAt(int32_t Index) override;
+  // The fields by position in the record's schema, which IOrmixIndexedRecord answers
+  // through a small object made on request: a second interface base would cost every
+  // record of a model another pointer.
+  Ref<IOrmixFieldSchemas> GetFieldSchemas() { return FSchema.get(); }
+  int32_t IndexOfField(const std::string& FieldName) { return FSchema->IndexOf(FieldName); }
+  bool GetAsBooleanAt(int32_t Index);
+  double GetAsFloatAt(int32_t Index);
+  Variant GetAsVariantAt(int32_t Index);
 
   // Value of field i (the identifier for the key field, the formula's result for a
   // calculated field); Depth counts nested formula evaluations.
@@ -194,6 +196,9 @@ class TEngineRecord final : public TSingleThreadObject<IOrmixRecord, IOrmixIndex
     static const TEngineValue null;
     return i < FCount ? FCells[i] : null;
   }
+
+ protected:
+  bool QueryExtra(const TGUID& IID, void** Obj) override;
 
  private:
   friend class TEngineTable;

@@ -132,6 +132,13 @@ TEST_F(IndexedRecordTest, NamesResolveAsTheByNameCallsDo) {
               "Field index " + std::to_string(bad) + " out of range (4 fields in table \"\")");
   EXPECT_NE(EngineError([&] { x->GetAsFloatAt(4); }), "");
   EXPECT_NE(EngineError([&] { x->GetAsBooleanAt(-1); }), "");
+  // The interface is the record's: asked for its other identities it answers the record's,
+  // and it keeps the record alive.
+  EXPECT_EQ(Supports<IOrmixRecord>(x).get(), r.get());
+  EXPECT_EQ(Supports<IInterface>(x).get(), Supports<IInterface>(r).get());
+  r = nullptr;
+  t->Clear();
+  EXPECT_EQ(x->GetAsVariantAt(2).AsString(), "乙");
 }
 
 TEST_F(IndexedRecordTest, RecordsOfOneTableShareTheirFieldList) {
