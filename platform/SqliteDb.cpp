@@ -385,11 +385,10 @@ void TSqliteConnection::Open(const std::string& ConnectionString) {
   // that neither its lock nor its journal meets the new connection's.
   TKeptStore& kept = Kept();
   if (!kept.Items.empty()) {
-    const bool known = exists;
     for (size_t i = kept.Items.size(); i-- > 0;) {
       TKept& k = kept.Items[i];
       const bool samePath = k.Path == p.DataSource;
-      const bool sameFile = known && k.Identity.SameFile(now);
+      const bool sameFile = exists && k.Identity.SameFile(now);
       if (samePath && sameFile && k.Identity == now && k.Exclusive == p.Exclusive &&
           k.Scratch == FScratchTable) {
         FDb = k.Db;

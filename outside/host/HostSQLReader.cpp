@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -153,7 +154,7 @@ class TPlainReader {
   std::vector<std::vector<int64_t>> FKeys;        // per table: the key of every row, in insertion order
   std::vector<std::vector<TAffinity>> FAffinity;  // per table and column
   THostSQLSink* FSink;
-  std::vector<Variant> FRow;  // the row going to the sink
+  std::vector<Variant> FRow;  // the tuple being read
 
   // Blanks between tokens; a vertical tab is none (an unrecognized token to SQLite).
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
@@ -314,50 +315,33 @@ class TPlainReader {
       if (t.Columns[c].Key) key = c;
     if (key < width && std::find(order.begin(), order.end(), key) == order.end()) return false;
     if (!Keyword("VALUES")) return false;
-    const bool allColumns = order.size() == width && std::is_sorted(order.begin(), order.end());
-    if (FSink) return InsertIntoSink(size_t(ti), width, order, key);
+    // Each tuple is read into one row; without a sink it joins the table's values, with one
+    // it goes there at once. The sink takes the rows in the order SQLite would give them,
+    // so a table's keys must rise from row to row: a key out of order (or given twice)
+    // fails the streamed read.
+    std::vector<int64_t>& keys = FKeys[size_t(ti)];
     do {
       if (!Punct('(')) return false;
-      const size_t row = t.Values.size();
-      if (!allColumns) t.Values.resize(row + width, Variant::Null());
+      FRow.assign(width, Variant::Null());
       for (size_t k = 0; k < order.size(); ++k) {
         if (k && !Punct(',')) return false;
         const size_t c = order[k];
         std::optional<Variant> v = Literal(FAffinity[size_t(ti)][c], c == key);
         if (!v) return false;
-        if (allColumns)
-          t.Values.push_back(std::move(*v));
-        else
-          t.Values[row + c] = std::move(*v);
-      }
-      if (!Punct(')')) return false;
-      if (key < width) FKeys[size_t(ti)].push_back(t.Values[row + key].AsInt64());
-    } while (Punct(','));
-    return StatementEnd();
-  }
-
-  // The tuples of an INSERT, each handed to the sink as soon as it is read. A table's keys
-  // must rise from row to row, as the sink takes the rows in the order SQLite would give
-  // them: a key out of order (or given twice) fails the streamed read.
-  bool InsertIntoSink(size_t Table, size_t Width, const std::vector<size_t>& Order, size_t Key) {
-    std::vector<int64_t>& last = FKeys[Table];
-    do {
-      if (!Punct('(')) return false;
-      FRow.assign(Width, Variant::Null());
-      for (size_t k = 0; k < Order.size(); ++k) {
-        if (k && !Punct(',')) return false;
-        const size_t c = Order[k];
-        std::optional<Variant> v = Literal(FAffinity[Table][c], c == Key);
-        if (!v) return false;
         FRow[c] = std::move(*v);
       }
       if (!Punct(')')) return false;
-      if (Key < Width) {
-        const int64_t id = FRow[Key].AsInt64();
-        if (!last.empty() && id <= last[0]) return false;
-        last.assign(1, id);
+      const int64_t id = key < width ? FRow[key].AsInt64() : 0;
+      if (FSink) {
+        if (key < width) {
+          if (!keys.empty() && id <= keys[0]) return false;
+          keys.assign(1, id);  // the last key is all the check needs
+        }
+        FSink->Row(size_t(ti), FRow);
+      } else {
+        if (key < width) keys.push_back(id);
+        std::move(FRow.begin(), FRow.end(), std::back_inserter(t.Values));
       }
-      FSink->Row(Table, FRow);
     } while (Punct(','));
     return StatementEnd();
   }
